@@ -1,0 +1,81 @@
+#include "app/Command.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "app/Scenes.h"
+#include "app/Script.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+
+namespace app {
+namespace {
+
+struct RunOptions {
+    engine::AppOptions app;
+    std::optional<int> frames;
+    std::string script;
+    std::string screenshot;
+};
+
+int Fail(const std::string& line, int code) {
+    std::fprintf(stderr, "mergeup: %s\n", line.c_str());
+    return code;
+}
+
+void AddCommonOptions(CLI::App& cli, RunOptions& o) {
+    cli.add_option("--data-dir", o.app.dataDir, "Folder of the preference store (default: the per-user data folder)");
+    cli.add_option("--assets", o.app.assetsDir, "Folder of the game's assets");
+    cli.add_option("--seed", o.app.seed, "Fixes every random draw");
+    cli.add_option("--now", o.app.nowUnixSeconds, "Headless: the wall clock's start, in Unix seconds");
+    cli.add_flag("--log", o.app.log, "Debug logging");
+}
+
+// Frames or a script, then the final screenshot; the app quits at the end either way.
+int RunGame(RunOptions& o) {
+    std::vector<ScriptStep> steps;
+    if (!o.script.empty()) steps = LoadScript(o.script);
+    engine::App game(o.app);
+    RegisterScenes(game.scenes());
+    game.scenes().LoadScene(StartScene());
+    bool ok = true;
+    if (!o.script.empty()) ok = RunScript(game, steps);
+    else if (o.frames) for (int i = 0; i < *o.frames && !game.quitRequested(); ++i) game.Step();
+    else game.Run();
+    if (!o.screenshot.empty() && !game.SaveScreenshot(o.screenshot)) ok = false;
+    game.Quit();
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+    CLI::App cli{"Mergeup: shoot numbered blocks up the board and merge them."};
+    cli.name("mergeup");
+    RunOptions o;
+    AddCommonOptions(cli, o);
+    cli.add_flag("--headless", o.app.headless, "Run without a window on the virtual clock");
+    cli.add_option("--frames", o.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
+    cli.add_option("--script", o.script, "Play a JSON script of steps, then quit");
+    cli.add_option("--screenshot", o.screenshot, "At the end, write the whole screen at design size to this PNG");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        return Fail(e.what(), 2);
+    }
+    if (o.app.nowUnixSeconds && !o.app.headless) return Fail("--now needs --headless", 2);
+    if (o.app.headless && !o.frames && o.script.empty()) return Fail("--headless needs --frames or --script", 2);
+    try {
+        return RunGame(o);
+    } catch (const ScriptError& e) {
+        return Fail("script " + o.script + ": " + e.what(), 2);
+    } catch (const std::exception& e) {
+        return Fail(e.what(), 1);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,125 @@
+#include "app/Script.h"
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/Log.h"
+
+namespace app {
+namespace {
+
+using Kind = ScriptStep::Kind;
+const std::map<std::string, Kind> kKinds = {
+    {"wait", Kind::Wait}, {"press", Kind::Press}, {"move", Kind::Move}, {"release", Kind::Release},
+    {"tap", Kind::Tap}, {"key", Kind::Key}, {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},
+};
+
+[[noreturn]] void Fail(std::size_t index, const std::string& what) {
+    throw ScriptError("step " + std::to_string(index + 1) + ": " + what);
+}
+
+engine::Vector2 ParsePoint(std::size_t index, const nlohmann::json& v) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        Fail(index, "expected a point [x, y]");
+    return {v[0].get<float>(), v[1].get<float>()};
+}
+
+ScriptStep ParseStep(std::size_t index, const nlohmann::json& step) {
+    if (!step.is_object() || step.size() != 1) Fail(index, "expected an object with one action");
+    const auto& [name, value] = *step.items().begin();
+    auto kind = kKinds.find(name);
+    if (kind == kKinds.end()) Fail(index, "unknown action \"" + name + "\"");
+    ScriptStep s{kind->second};
+    switch (s.kind) {
+        case Kind::Wait:
+            if (!value.is_number() || value.get<double>() < 0) Fail(index, "wait needs a number of seconds >= 0");
+            s.seconds = value.get<double>();
+            break;
+        case Kind::Press: case Kind::Move: case Kind::Release: case Kind::Tap:
+            s.point = ParsePoint(index, value);
+            break;
+        case Kind::Key: case Kind::Screenshot:
+            if (!value.is_string() || value.get<std::string>().empty()) Fail(index, name + " needs a non-empty string");
+            s.text = value.get<std::string>();
+            break;
+        case Kind::Quit:
+            if (value != true) Fail(index, "quit must be true");
+            break;
+    }
+    return s;
+}
+
+void Touch(engine::App& app, engine::InputEventType type, engine::Vector2 p) {
+    engine::InputEvent e;
+    e.type = type;
+    e.position = p;
+    app.input().Inject(e);
+}
+
+void Key(engine::App& app, engine::InputEventType type, const std::string& key) {
+    engine::InputEvent e;
+    e.type = type;
+    e.key = key;
+    app.input().Inject(e);
+}
+
+}  // namespace
+
+std::vector<ScriptStep> ParseScript(const std::string& json) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(json);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw ScriptError(std::string("not valid JSON: ") + e.what());
+    }
+    if (!doc.is_array()) throw ScriptError("expected a list of steps");
+    std::vector<ScriptStep> steps;
+    for (std::size_t i = 0; i < doc.size(); ++i) steps.push_back(ParseStep(i, doc[i]));
+    return steps;
+}
+
+std::vector<ScriptStep> LoadScript(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ScriptError("cannot read " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseScript(text.str());
+}
+
+bool RunScript(engine::App& app, const std::vector<ScriptStep>& steps) {
+    using T = engine::InputEventType;
+    bool ok = true;
+    for (const auto& s : steps) {
+        if (app.quitRequested()) break;
+        switch (s.kind) {
+            case Kind::Wait: {
+                // Frames at 60 per second, at least one so a wait always lets the game run.
+                int frames = std::max(1, static_cast<int>(std::ceil(s.seconds * 60.0 - 1e-9)));
+                for (int i = 0; i < frames && !app.quitRequested(); ++i) app.Step();
+                break;
+            }
+            case Kind::Press: Touch(app, T::TouchBegin, s.point); break;
+            case Kind::Move: Touch(app, T::TouchMove, s.point); break;
+            case Kind::Release: Touch(app, T::TouchEnd, s.point); break;
+            case Kind::Tap:
+                Touch(app, T::TouchBegin, s.point);
+                app.Step();
+                Touch(app, T::TouchEnd, s.point);
+                break;
+            case Kind::Key:
+                Key(app, T::KeyDown, s.text);
+                Key(app, T::KeyUp, s.text);
+                break;
+            case Kind::Screenshot:
+                if (!app.SaveScreenshot(s.text)) ok = false;
+                break;
+            case Kind::Quit: app.RequestQuit(); break;
+        }
+    }
+    return ok;
+}
+
+}  // namespace app

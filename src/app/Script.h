@@ -1,0 +1,34 @@
+#pragma once
+// Scripted runs: a JSON list of steps played against a running app, in design coordinates.
+//   {"wait": seconds} {"press": [x, y]} {"move": [x, y]} {"release": [x, y]} {"tap": [x, y]}
+//   {"key": "Space"} {"screenshot": "file.png"} {"quit": true}
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/App.h"
+
+namespace app {
+
+struct ScriptStep {
+    enum class Kind { Wait, Press, Move, Release, Tap, Key, Screenshot, Quit } kind;
+    double seconds = 0;
+    engine::Vector2 point;
+    std::string text;             // key name or screenshot file
+};
+
+// Malformed scripts are refused whole, with the step and what is wrong.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::vector<ScriptStep> ParseScript(const std::string& json);
+std::vector<ScriptStep> LoadScript(const std::filesystem::path& file);
+
+// Plays the steps, stepping frames for waits; false when a screenshot could not be written.
+bool RunScript(engine::App& app, const std::vector<ScriptStep>& steps);
+
+}  // namespace app

@@ -1,0 +1,128 @@
+#include "engine/App.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/Backend.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+
+#ifndef MERGEUP_DEFAULT_ASSETS
+#define MERGEUP_DEFAULT_ASSETS "assets"
+#endif
+
+namespace engine {
+namespace {
+App* g_current = nullptr;
+constexpr double kHeadlessStep = 1.0 / 60.0;
+
+std::filesystem::path CheckedAssets(std::filesystem::path dir) {
+    if (dir.empty()) dir = MERGEUP_DEFAULT_ASSETS;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) throw std::runtime_error("assets folder not found: " + dir.string());
+    return dir;
+}
+}  // namespace
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "mergeup";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/mergeup";
+    return std::filesystem::current_path() / "mergeup-data";
+}
+
+App::App(AppOptions options) : options_(std::move(options)) {
+    if (g_current) throw std::runtime_error("only one app may run at a time");
+    log::SetDebugEnabled(options_.log);
+    Resources::SetRoot(CheckedAssets(options_.assetsDir));
+    if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
+    prefs_ = std::make_unique<PlayerPrefs>(options_.dataDir / "prefs.db");
+    if (options_.seed) Random::Seed(*options_.seed);
+    else Random::SeedFromDevice();
+    clock_ = options_.headless ? MakeVirtualClock(kHeadlessStep, options_.nowUnixSeconds) : MakeRealClock();
+    backend_ = options_.headless ? MakeHeadlessBackend(options_) : MakeSdlBackend(options_);
+    audio_ = backend_->MakeAudio();
+    web_ = std::make_unique<WebRequests>();
+    Time::Reset();
+    lastSeconds_ = clock_->Seconds();
+    g_current = this;
+}
+
+App::~App() {
+    Quit();
+    // Backend last: audio and renderer resources go before the window.
+    web_.reset();
+    audio_.reset();
+    backend_.reset();
+    g_current = nullptr;
+}
+
+App& App::Current() {
+    if (!g_current) throw std::logic_error("no app is running");
+    return *g_current;
+}
+
+bool App::HasCurrent() { return g_current != nullptr; }
+
+void App::Step() {
+    double now = clock_->Seconds();
+    Time::BeginFrame(now - lastSeconds_);
+    lastSeconds_ = now;
+    backend_->PollEvents(*this);
+    dispatcher_.RunPending();
+    web_->Poll();
+    scenes_.Tick();
+    // Hooks may remove themselves or others while running.
+    auto hooks = hooks_;
+    for (auto& [id, hook] : hooks)
+        if (std::any_of(hooks_.begin(), hooks_.end(), [id = id](auto& h) { return h.first == id; })) hook();
+    if (Renderer* r = backend_->renderer()) Draw(*r);
+    backend_->Present();
+    clock_->EndFrame();
+}
+
+void App::Run() {
+    while (!quitRequested_) Step();
+    Quit();
+}
+
+void App::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    scenes_.Shutdown();
+    prefs_->WaitForCommit();
+}
+
+void App::Pause(bool paused) {
+    audio_->SetPaused(paused);
+    scenes_.BroadcastPause(paused);
+}
+
+void App::Focus(bool focused) { scenes_.BroadcastFocus(focused); }
+
+Renderer* App::renderer() { return backend_->renderer(); }
+
+void App::Draw(Renderer& renderer) {
+    renderer.BeginFrame(Color::Black());
+    if (draw_) draw_(renderer);
+    renderer.EndFrame();
+}
+
+bool App::SaveScreenshot(const std::filesystem::path& file) {
+    auto software = MakeSoftwareRenderer(options_.designSize, options_.designSize);
+    Draw(*software);
+    return software->SavePNG(file);
+}
+
+int App::AddUpdateHook(std::function<void()> hook) {
+    hooks_.emplace_back(nextHookId_, std::move(hook));
+    return nextHookId_++;
+}
+
+void App::RemoveUpdateHook(int id) {
+    std::erase_if(hooks_, [id](auto& h) { return h.first == id; });
+}
+
+}  // namespace engine

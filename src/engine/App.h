@@ -1,0 +1,104 @@
+#pragma once
+// The app: owns the backend (window or headless), the clock, the scenes and every engine service,
+// and runs the frame: events, time, dispatcher, web, behaviours and routines, hooks, drawing.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Dispatcher.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Prefs.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/Web.h"
+
+namespace engine {
+
+struct AppOptions {
+    bool headless = false;
+    std::filesystem::path dataDir;        // empty: the per-user data folder
+    std::filesystem::path assetsDir;      // empty: the assets folder the build was made with
+    std::optional<uint64_t> seed;
+    std::optional<int64_t> nowUnixSeconds;  // headless only: the wall clock's start
+    bool log = false;
+    Vector2 designSize{1080, 1920};
+    Vector2 windowSize{540, 960};
+    std::string windowTitle = "Mergeup";
+};
+
+class Backend;
+
+class App {
+public:
+    // Throws std::runtime_error with one line naming the problem (assets or data folder).
+    explicit App(AppOptions options);
+    ~App();  // quits if not yet quit
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    static App& Current();
+    static bool HasCurrent();
+
+    void Step();                  // one frame
+    void Run();                   // frames until quit is requested, then Quit()
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // OnApplicationQuit, OnDestroy of everything, the last preference commit. Idempotent.
+    void Quit();
+    // Lifecycle as the system reports it (backends and tests).
+    void Pause(bool paused);
+    void Focus(bool focused);
+
+    const AppOptions& options() const { return options_; }
+    bool headless() const { return options_.headless; }
+    SceneManager& scenes() { return scenes_; }
+    PlayerPrefs& prefs() { return *prefs_; }
+    Dispatcher& dispatcher() { return dispatcher_; }
+    Input& input() { return input_; }
+    Audio& audio() { return *audio_; }
+    WebRequests& web() { return *web_; }
+    Clock& clock() { return *clock_; }
+    int64_t WallMillis() { return clock_->WallMillis(); }
+
+    // The window's renderer; nullptr headless.
+    Renderer* renderer();
+    // Draws the current frame in software at design size into a PNG file.
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+    // Layers above the engine hook into the frame here (tweens, the UI stage), after routines.
+    int AddUpdateHook(std::function<void()> hook);
+    void RemoveUpdateHook(int id);
+    // Draws the frame; called when the window presents and for screenshots.
+    void SetDrawHook(std::function<void(Renderer&)> draw) { draw_ = std::move(draw); }
+
+private:
+    void Draw(Renderer& renderer);
+
+    AppOptions options_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Backend> backend_;
+    std::unique_ptr<PlayerPrefs> prefs_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<WebRequests> web_;
+    Dispatcher dispatcher_;
+    Input input_;
+    SceneManager scenes_;
+    std::vector<std::pair<int, std::function<void()>>> hooks_;
+    int nextHookId_ = 1;
+    std::function<void(Renderer&)> draw_;
+    double lastSeconds_ = 0;
+    bool quitRequested_ = false;
+    bool quit_ = false;
+};
+
+// The per-user data folder ($XDG_DATA_HOME/mergeup or ~/.local/share/mergeup).
+std::filesystem::path DefaultDataDir();
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/Dispatcher.h"
+
+namespace engine {
+
+void Dispatcher::Post(std::function<void()> action) {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(action));
+}
+
+void Dispatcher::RunPending() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard lock(mutex_);
+        batch.swap(queue_);
+    }
+    for (auto& action : batch) action();
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// The preference store: string and integer values by key in one SQLite file (WAL mode).
+// Writes are buffered in memory; Save() hands them to a writer thread that commits them as one
+// transaction, so the frame never waits on the disk. A database that cannot be opened or is corrupt
+// is moved aside (kept, and named in an error line) and a fresh one is started.
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    // Opens (or creates) `file`. Throws std::runtime_error naming the folder when it cannot be
+    // created or written.
+    explicit PlayerPrefs(std::filesystem::path file);
+    ~PlayerPrefs();  // waits for the last commit
+    PlayerPrefs(const PlayerPrefs&) = delete;
+    PlayerPrefs& operator=(const PlayerPrefs&) = delete;
+
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    int GetInt(const std::string& key, int fallback = 0) const;   // non-integer text: fallback
+    bool HasKey(const std::string& key) const;
+    void SetString(const std::string& key, const std::string& value);
+    void SetInt(const std::string& key, int value);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Hands every change since the last Save() to the writer thread and returns at once.
+    void Save();
+    // Blocks until everything handed over so far is committed (quit, tests).
+    void WaitForCommit();
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    class Writer;
+    std::filesystem::path file_;
+    // Current values as the game sees them (loaded at open, updated by every Set).
+    std::unordered_map<std::string, std::string> values_;
+    // Changes since the last Save(): a value, or nullopt for a deletion.
+    std::map<std::string, std::optional<std::string>> pending_;
+    bool pendingClearAll_ = false;
+    std::unique_ptr<Writer> writer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// Web requests over libcurl's multi interface, polled once per frame on the main thread, so
+// callbacks always run on the main thread. TLS certificates are verified.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct WebResponse {
+    long status = 0;              // HTTP status; 0 when no response arrived
+    std::string body;             // response body (empty for downloads)
+    std::string error;            // transport error text; empty on a transport success
+    bool ok() const { return error.empty() && status >= 200 && status < 300; }
+};
+
+class WebRequests {
+public:
+    using Callback = std::function<void(const WebResponse&)>;
+    using Headers = std::map<std::string, std::string>;
+
+    WebRequests();
+    ~WebRequests();  // cancels what is running, without callbacks
+
+    int Get(const std::string& url, const Headers& headers, Callback done, int timeoutSeconds = 30);
+    int Post(const std::string& url, const std::string& body, const Headers& headers, Callback done,
+             int timeoutSeconds = 30);
+    // Streams the body into `file` (written to a temporary name and renamed when complete).
+    int Download(const std::string& url, const std::filesystem::path& file, Callback done,
+                 int timeoutSeconds = 300);
+    void Cancel(int id);          // no callback
+    // Advances transfers and runs the callbacks of the finished ones.
+    void Poll();
+    int running() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

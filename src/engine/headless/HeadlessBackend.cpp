@@ -1,0 +1,24 @@
+#include "engine/App.h"
+#include "engine/Backend.h"
+#include "engine/Device.h"
+
+namespace engine {
+namespace {
+
+// No window, no sound: input comes from scripts and tests through App::input().
+class HeadlessBackend final : public Backend {
+public:
+    explicit HeadlessBackend(const AppOptions& options) { Device::SetScreenSize(options.designSize); }
+    void PollEvents(App&) override {}
+    Renderer* renderer() override { return nullptr; }
+    void Present() override {}
+    std::unique_ptr<Audio> MakeAudio() override { return MakeSilentAudio(); }
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeHeadlessBackend(const AppOptions& options) {
+    return std::make_unique<HeadlessBackend>(options);
+}
+
+}  // namespace engine
