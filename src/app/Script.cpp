@@ -32,7 +32,8 @@ ScriptStep ParseStep(std::size_t index, const nlohmann::json& step) {
     const auto& [name, value] = *step.items().begin();
     auto kind = kKinds.find(name);
     if (kind == kKinds.end()) Fail(index, "unknown action \"" + name + "\"");
-    ScriptStep s{kind->second};
+    ScriptStep s;
+    s.kind = kind->second;
     switch (s.kind) {
         case Kind::Wait:
             if (!value.is_number() || value.get<double>() < 0) Fail(index, "wait needs a number of seconds >= 0");

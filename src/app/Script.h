@@ -13,7 +13,8 @@
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Wait, Press, Move, Release, Tap, Key, Screenshot, Quit } kind;
+    enum class Kind { Wait, Press, Move, Release, Tap, Key, Screenshot, Quit };
+    Kind kind = Kind::Wait;
     double seconds = 0;
     engine::Vector2 point;
     std::string text;             // key name or screenshot file

@@ -58,6 +58,9 @@ public:
 
     const AppOptions& options() const { return options_; }
     bool headless() const { return options_.headless; }
+    // Numbers the apps made in this process, so state kept above the engine for one run of the game
+    // (one process on the phone) can tell a restarted app from the one it was made for.
+    uint64_t runSerial() const { return runSerial_; }
     SceneManager& scenes() { return scenes_; }
     PlayerPrefs& prefs() { return *prefs_; }
     Dispatcher& dispatcher() { return dispatcher_; }
@@ -96,6 +99,8 @@ private:
     double lastSeconds_ = 0;
     bool quitRequested_ = false;
     bool quit_ = false;
+    static inline uint64_t s_lastRunSerial_ = 0;
+    const uint64_t runSerial_ = ++s_lastRunSerial_;
 };
 
 // The per-user data folder ($XDG_DATA_HOME/mergeup or ~/.local/share/mergeup).

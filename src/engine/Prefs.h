@@ -2,7 +2,8 @@
 // The preference store: string and integer values by key in one SQLite file (WAL mode).
 // Writes are buffered in memory; Save() hands them to a writer thread that commits them as one
 // transaction, so the frame never waits on the disk. A database that cannot be opened or is corrupt
-// is moved aside (kept, and named in an error line) and a fresh one is started.
+// is moved aside (kept, and named in an error line) and a fresh one is started. A commit that fails
+// is logged and kept, and retried at the next Save(). Every method is called from the main thread.
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -21,7 +22,9 @@ public:
     // Opens (or creates) `file`. Throws std::runtime_error naming the folder when it cannot be
     // created or written.
     explicit PlayerPrefs(std::filesystem::path file);
-    ~PlayerPrefs();  // waits for the last commit
+    // Waits for the last commit. Changes made after the last Save() are dropped, not saved: only
+    // Save() decides what reaches the disk.
+    ~PlayerPrefs();
     PlayerPrefs(const PlayerPrefs&) = delete;
     PlayerPrefs& operator=(const PlayerPrefs&) = delete;
 
@@ -35,7 +38,7 @@ public:
 
     // Hands every change since the last Save() to the writer thread and returns at once.
     void Save();
-    // Blocks until everything handed over so far is committed (quit, tests).
+    // Blocks until everything handed over so far is committed, or its commit failed (quit, tests).
     void WaitForCommit();
 
     const std::filesystem::path& file() const { return file_; }

@@ -66,7 +66,8 @@ public:
     void Play();
     // Advances by `seconds` (manual tweens; also usable on any tween not inside a sequence).
     void Step(float seconds);
-    // Jumps to `position` seconds (delay excluded, loops included).
+    // Jumps to `position` seconds (delay excluded, loops included). Runs no callbacks but OnStart
+    // the first time; a tween moved to its end this way stays alive until it is killed.
     void Goto(float position);
 
     bool IsActive() const { return active_; }     // not yet killed
@@ -88,9 +89,15 @@ protected:
     virtual void Startup() {}
     // Applies the eased fraction of one loop; `loopIndex` counts from 0.
     virtual void Apply(float easedFraction, int loopIndex) = 0;
+    // Called when the tween is killed, before OnKill.
+    virtual void Killed() {}
+    // Drops what a killed tween holds (callbacks and their captures), so handles captured in
+    // callbacks do not keep each other alive. The package calls it when no callback can be running.
+    virtual void Release();
     // Moves to `position` within the whole tween (delay excluded); runs callbacks on the way.
     void SetPosition(float position, bool runCallbacks);
-    float LocalFraction(float positionInLoop) const;
+    // The eased fraction at `positionInLoop`, played backwards on the odd loops of a yoyo.
+    float LocalFraction(float positionInLoop, int loopIndex) const;
 
     float duration_;
     float delay_ = 0;
@@ -108,8 +115,17 @@ protected:
     bool manual_ = false;
     bool ignoreTimeScale_ = false;
     bool inSequence_ = false;
+    bool isSequence_ = false;
+    bool counted_ = false;   // the package counts it against its capacity
     const void* target_ = nullptr;
     std::function<void()> onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
+
+private:
+    bool Begin();
+    bool Fire(const std::function<void()>& fn);
+    float TotalDuration() const;
+    int LoopIndexAt(float position) const;
+    void CrossLoopEnds(int reached, bool finished, bool runCallbacks);
 };
 using TweenPtr = std::shared_ptr<Tween>;
 
@@ -121,15 +137,26 @@ public:
     Sequence& Insert(float atSeconds, const TweenPtr& tween);
     Sequence& Join(const TweenPtr& tween);   // at the start of the last appended tween
 
-    explicit Sequence() : Tween(0) { ease_ = Ease::Linear; }
+    explicit Sequence() : Tween(0) {
+        ease_ = Ease::Linear;
+        isSequence_ = true;
+    }
 
 protected:
     void Apply(float easedFraction, int loopIndex) override;
+    void Killed() override;
+    void Release() override;
 
 private:
     struct Item { float at; TweenPtr tween; std::function<void()> callback; };
+    Sequence& Place(Item item);
+    void Forward(float from, float to);
+    void Backward(float to);
+    void Rewind();
     std::vector<Item> items_;
     float lastAppendAt_ = 0;
+    float lastTime_ = -1;   // negative: before the first item
+    int lastLoop_ = 0;
 };
 using SequencePtr = std::shared_ptr<Sequence>;
 
@@ -168,6 +195,8 @@ private:
     friend class Tween;
     friend class Sequence;
     static void Add(const TweenPtr& tween);
+    static void Forget(const Tween& tween);  // killed: no longer counted against the capacity
+    friend void Adopt(const TweenPtr& tween);
 };
 
 }  // namespace tween

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <random>
 
-#include "app/Scenes.h"
 #include "support/Golden.h"
 
 namespace testing_support {
@@ -41,7 +40,7 @@ void TestApp::Boot() {
     o.nowUnixSeconds = options_.nowUnixSeconds;
     o.log = options_.log;
     app_ = std::make_unique<engine::App>(o);
-    app::RegisterScenes(app_->scenes());
+    if (options_.registerScenes) options_.registerScenes(app_->scenes());
     if (!options_.scene.empty()) app_->scenes().LoadScene(options_.scene);
 }
 

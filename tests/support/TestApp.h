@@ -2,6 +2,7 @@
 // Boots the game's scenes headless on the virtual clock for tests: step frames or seconds, touch
 // the screen in design coordinates, reach the preference store, take screenshots.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ private:
 };
 
 struct TestAppOptions {
+    // Registers the scenes the test may load (the game's own: app::RegisterScenes).
+    std::function<void(engine::SceneManager&)> registerScenes;
     std::string scene;                        // empty: no scene is loaded
     uint64_t seed = 1;
     std::optional<int64_t> nowUnixSeconds = 1767225600;  // 2026-01-01 00:00 UTC

@@ -1,0 +1,105 @@
+#include "engine/PrefsWriter.h"
+
+#include <utility>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+void PlayerPrefs::Writer::Fold(Batch& into, Batch&& later) {
+    if (later.clearAll || (!into.clearAll && into.changes.empty())) {
+        into = std::move(later);
+        return;
+    }
+    for (auto& [key, value] : later.changes) into.changes[key] = std::move(value);
+}
+
+PlayerPrefs::Writer::Writer(prefs::Db db)
+    : db_(std::move(db)),
+      begin_(prefs::Prepare(db_.get(), "BEGIN IMMEDIATE")),
+      commit_(prefs::Prepare(db_.get(), "COMMIT")),
+      rollback_(prefs::Prepare(db_.get(), "ROLLBACK")),
+      upsert_(prefs::Prepare(db_.get(),
+                             "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                             "ON CONFLICT(key) DO UPDATE SET value = excluded.value")),
+      erase_(prefs::Prepare(db_.get(), "DELETE FROM prefs WHERE key = ?1")),
+      clear_(prefs::Prepare(db_.get(), "DELETE FROM prefs")),
+      thread_([this] { Run(); }) {}
+
+PlayerPrefs::Writer::~Writer() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void PlayerPrefs::Writer::Hand(Batch batch) {
+    {
+        std::lock_guard lock(mutex_);
+        if (batch.clearAll || !batch.changes.empty()) queue_.push_back(std::move(batch));
+        stalled_ = false;
+    }
+    wake_.notify_one();
+}
+
+void PlayerPrefs::Writer::Wait() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !busy_ && (queue_.empty() || stalled_); });
+}
+
+void PlayerPrefs::Writer::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || (!queue_.empty() && !stalled_); });
+        if (queue_.empty()) return;
+        // Everything queued goes into one transaction: fewer syncs, and each Save stays whole.
+        Batch batch;
+        for (Batch& next : queue_) Fold(batch, std::move(next));
+        queue_.clear();
+        busy_ = true;
+        lock.unlock();
+        const bool ok = Commit(batch);
+        lock.lock();
+        busy_ = false;
+        if (!ok) {
+            queue_.insert(queue_.begin(), std::move(batch));
+            stalled_ = true;
+        }
+        idle_.notify_all();
+        if (!ok && stopping_) {
+            log::Error("prefs: quitting with changes that could not be committed");
+            return;
+        }
+    }
+}
+
+bool PlayerPrefs::Writer::Commit(const Batch& batch) {
+    if (Step(begin_.get()) && Apply(batch) && Step(commit_.get())) return true;
+    log::Error("prefs: commit failed, kept for the next save: " + error_);
+    if (!sqlite3_get_autocommit(db_.get())) Step(rollback_.get());
+    return false;
+}
+
+bool PlayerPrefs::Writer::Apply(const Batch& batch) {
+    if (batch.clearAll && !Step(clear_.get())) return false;
+    for (const auto& [key, value] : batch.changes) {
+        sqlite3_stmt* stmt = value ? upsert_.get() : erase_.get();
+        prefs::BindText(stmt, 1, key);
+        if (value) prefs::BindText(stmt, 2, *value);
+        if (!Step(stmt)) return false;
+    }
+    return true;
+}
+
+// Runs a prepared statement to its end and readies it for the next use.
+bool PlayerPrefs::Writer::Step(sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) error_ = sqlite3_errmsg(db_.get());
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// The preference store's writer thread: commits the batches Save() hands over, in order, one
+// transaction per wake-up, off the frame.
+#include <vector>
+
+#include "engine/Prefs.h"
+#include "engine/PrefsSql.h"
+
+namespace engine {
+
+class PlayerPrefs::Writer {
+public:
+    // The changes of one Save(): a value, or nullopt for a deletion; clearAll deletes every row first.
+    struct Batch {
+        std::map<std::string, std::optional<std::string>> changes;
+        bool clearAll = false;
+    };
+
+    explicit Writer(prefs::Db db);
+    ~Writer();  // commits what was handed over, then stops
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    // Queues `batch` and wakes the writer; also retries a commit that failed.
+    void Hand(Batch batch);
+    // Blocks until the writer is idle: everything committed, or the last attempt failed.
+    void Wait();
+
+private:
+    // Folds `later` into `into` as if both were applied in turn.
+    static void Fold(Batch& into, Batch&& later);
+    void Run();
+    bool Commit(const Batch& batch);
+    bool Apply(const Batch& batch);
+    bool Step(sqlite3_stmt* stmt);
+
+    prefs::Db db_;
+    std::string error_;  // SQLite's message for the last failed step
+    prefs::Stmt begin_, commit_, rollback_, upsert_, erase_, clear_;
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::vector<Batch> queue_;
+    bool busy_ = false;
+    bool stalled_ = false;  // the last commit failed; wait for the next Save() to retry
+    bool stopping_ = false;
+    std::thread thread_;  // last, so it starts after everything it uses
+};
+
+}  // namespace engine

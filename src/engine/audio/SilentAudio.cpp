@@ -1,0 +1,52 @@
+#include <fstream>
+#include <string>
+#include <utility>
+
+#include "engine/Audio.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+class SilentClip final : public AudioClip {
+public:
+    explicit SilentClip(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const override { return name_; }
+
+private:
+    std::string name_;
+};
+
+// Answers like a real device, so headless runs exercise the same calls and tests can see them.
+class SilentAudio final : public Audio {
+public:
+    AudioClipPtr LoadClip(const std::filesystem::path& file) override {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec) || !std::ifstream(file, std::ios::binary)) {
+            log::Error("audio: cannot read " + file.string());
+            return nullptr;
+        }
+        return std::make_shared<SilentClip>(file.stem().string());
+    }
+    void PlayMusic(const AudioClipPtr& clip, float) override { Record(clip); }
+    void StopMusic() override {}
+    void SetMusicVolume(float) override {}
+    void PlayOneShot(const AudioClipPtr& clip, float) override { Record(clip); }
+    void SetPaused(bool paused) override { paused_ = paused; }
+    bool paused() const override { return paused_; }
+    std::vector<std::string> TakePlayed() override { return std::exchange(played_, {}); }
+
+private:
+    void Record(const AudioClipPtr& clip) {
+        if (clip) played_.push_back(clip->name());
+    }
+
+    bool paused_ = false;
+    std::vector<std::string> played_;
+};
+
+}  // namespace
+
+std::unique_ptr<Audio> MakeSilentAudio() { return std::make_unique<SilentAudio>(); }
+
+}  // namespace engine

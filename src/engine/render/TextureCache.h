@@ -1,0 +1,68 @@
+#pragma once
+// Textures made from rasterisations, least recently used dropped first once over a byte budget.
+// A key carries everything the pixels depend on, the pixel size included; Key::Hash() hashes it.
+#include <SDL.h>
+
+#include <cstddef>
+#include <list>
+#include <unordered_map>
+
+namespace engine {
+
+template <class Key>
+class TextureCache {
+public:
+    explicit TextureCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
+    ~TextureCache() { Clear(); }
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The texture for `key`, now the most recently used; nullptr when not cached.
+    SDL_Texture* Find(const Key& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return nullptr;
+        lru_.splice(lru_.begin(), lru_, it->second);
+        return it->second->texture;
+    }
+
+    // Takes ownership of `texture` (w x h pixels) and drops old entries over the budget; the newest
+    // entry stays even when alone over it.
+    void Add(const Key& key, SDL_Texture* texture, int w, int h) {
+        lru_.push_front({key, texture, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4});
+        index_[key] = lru_.begin();
+        bytes_ += lru_.front().bytes;
+        while (bytes_ > budget_ && lru_.size() > 1) DropOldest();
+    }
+
+    void Clear() {
+        while (!lru_.empty()) DropOldest();
+    }
+
+    std::size_t bytes() const { return bytes_; }
+    std::size_t size() const { return lru_.size(); }
+
+private:
+    struct Entry {
+        Key key;
+        SDL_Texture* texture;
+        std::size_t bytes;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const { return k.Hash(); }
+    };
+
+    void DropOldest() {
+        Entry& e = lru_.back();
+        SDL_DestroyTexture(e.texture);  // flushes queued draws that still use it
+        bytes_ -= e.bytes;
+        index_.erase(e.key);
+        lru_.pop_back();
+    }
+
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::list<Entry> lru_;  // most recent first
+    std::unordered_map<Key, typename std::list<Entry>::iterator, KeyHash> index_;
+};
+
+}  // namespace engine

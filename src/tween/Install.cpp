@@ -1,0 +1,12 @@
+#include "engine/App.h"
+#include "engine/Time.h"
+#include "tween/Tween.h"
+
+namespace tween {
+
+// Kept apart from the package so programs that step it by hand need no app.
+void Package::Install(engine::App& app) {
+    app.AddUpdateHook([] { Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime()); });
+}
+
+}  // namespace tween

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+
+namespace fs = std::filesystem;
+using engine::PlayerPrefs;
+
+namespace {
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+void RawExec(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// What is on disk, bypassing the store: key -> value, with the value's SQLite type appended.
+std::map<std::string, std::string> RawRows(const fs::path& file) {
+    std::map<std::string, std::string> rows;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, value, typeof(value) FROM prefs", -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        auto text = [&](int column) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column))); };
+        rows[text(0)] = text(1) + ":" + text(2);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rows;
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("mergeup-prefs-" + std::to_string(getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        engine::log::SetSink([this](engine::log::Level level, std::string_view line) {
+            if (level == engine::log::Level::Error) errors_.emplace_back(line);
+        });
+    }
+    void TearDown() override {
+        engine::log::SetSink({});
+        fs::remove_all(folder_);
+    }
+    fs::path file() const { return folder_ / "prefs.db"; }
+
+    fs::path folder_;
+    std::vector<std::string> errors_;
+};
+
+TEST_F(PrefsTest, ValuesRoundTripThroughTheFile) {
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {"empty", ""}, {"text", "hello"}, {"unicode", "\xE9\x87\x91\xE5\xB8\x81"},
+        {"nul inside", std::string("a\0b", 3)}, {"big", std::string(100000, 'x')}};
+    {
+        PlayerPrefs prefs(file());
+        for (const auto& [key, value] : values) prefs.SetString(key, value);
+        prefs.SetInt("negative", -2147483647 - 1);
+        prefs.SetInt("positive", 2147483647);
+        prefs.Save();
+    }
+    PlayerPrefs prefs(file());
+    for (const auto& [key, value] : values) EXPECT_EQ(prefs.GetString(key, "fallback"), value) << key;
+    EXPECT_EQ(prefs.GetInt("negative"), -2147483647 - 1);
+    EXPECT_EQ(prefs.GetInt("positive"), 2147483647);
+    EXPECT_FALSE(prefs.HasKey("missing"));
+    EXPECT_EQ(prefs.GetString("missing", "fallback"), "fallback");
+    EXPECT_EQ(prefs.GetInt("missing", 7), 7);
+    EXPECT_TRUE(prefs.HasKey("empty"));
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(PrefsTest, IntegersAreDecimalTextAndOnlyWholeIntegersParse) {
+    PlayerPrefs prefs(file());
+    prefs.SetInt("n", -123);
+    prefs.Save();
+    prefs.WaitForCommit();
+    EXPECT_EQ(RawRows(file()).at("n"), "-123:text");
+
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"42", 42}, {"-7", -7}, {"0042", 42}, {"", 5}, {"abc", 5}, {"12abc", 5}, {" 12", 5},
+        {"1.5", 5}, {"+3", 5}, {"2147483648", 5}, {"-2147483649", 5}};
+    for (const auto& [text, expected] : cases) {
+        prefs.SetString("n", text);
+        EXPECT_EQ(prefs.GetInt("n", 5), expected) << '"' << text << '"';
+    }
+}
+
+TEST_F(PrefsTest, DeletionsReachTheFile) {
+    {
+        PlayerPrefs prefs(file());
+        for (const char* key : {"a", "b", "c"}) prefs.SetString(key, key);
+        prefs.Save();
+        prefs.DeleteKey("a");
+        prefs.DeleteKey("never set");
+        EXPECT_FALSE(prefs.HasKey("a"));
+        prefs.Save();
+    }
+    EXPECT_EQ(RawRows(file()), (std::map<std::string, std::string>{{"b", "b:text"}, {"c", "c:text"}}));
+    {
+        // DeleteAll drops what came before it in the same batch and keeps what came after.
+        PlayerPrefs prefs(file());
+        prefs.SetString("before", "x");
+        prefs.DeleteAll();
+        EXPECT_FALSE(prefs.HasKey("b"));
+        EXPECT_FALSE(prefs.HasKey("before"));
+        prefs.SetString("after", "y");
+        prefs.Save();
+    }
+    EXPECT_EQ(RawRows(file()), (std::map<std::string, std::string>{{"after", "y:text"}}));
+}
+
+// Many Saves handed over without waiting, some of them DeleteAll, must land as a replay in order.
+TEST_F(PrefsTest, QueuedSavesCommitInOrderAndTheDestructorWaitsForThem) {
+    std::map<std::string, std::string> expected;
+    {
+        PlayerPrefs prefs(file());
+        for (int i = 1; i <= 300; ++i) {
+            if (i % 70 == 0) {
+                prefs.DeleteAll();
+                expected.clear();
+            }
+            const std::string key = "k" + std::to_string(i % 23);
+            if (i % 5 == 0) {
+                prefs.DeleteKey(key);
+                expected.erase(key);
+            } else {
+                prefs.SetInt(key, i);
+                expected[key] = std::to_string(i) + ":text";
+            }
+            prefs.Save();
+        }
+    }
+    EXPECT_EQ(RawRows(file()), expected);
+}
+
+TEST_F(PrefsTest, TheDestructorDoesNotSaveUnsavedChanges) {
+    {
+        PlayerPrefs prefs(file());
+        prefs.SetInt("kept", 1);
+        prefs.Save();
+        prefs.SetInt("kept", 2);
+        prefs.SetInt("unsaved", 3);
+        prefs.DeleteAll();
+    }
+    PlayerPrefs prefs(file());
+    EXPECT_EQ(prefs.GetInt("kept"), 1);
+    EXPECT_FALSE(prefs.HasKey("unsaved"));
+}
+
+struct CorruptCase {
+    const char* name;
+    void (*damage)(const fs::path& file);
+};
+
+const CorruptCase kCorruptCases[] = {
+    {"garbage bytes with a log",
+     [](const fs::path& file) {
+         WriteBytes(file, std::string(5000, '\x5A'));
+         WriteBytes(file.string() + "-wal", "not a log");
+     }},
+    {"damaged page",
+     [](const fs::path& file) {
+         RawExec(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                       "INSERT INTO prefs SELECT 'key' || i, printf('%.200c', 'v') FROM n;");
+         std::string bytes = ReadBytes(file);
+         ASSERT_GT(bytes.size(), 8u * 4096);
+         bytes.replace(3 * 4096, 4096, std::string(4096, '\xA5'));
+         WriteBytes(file, bytes);
+     }},
+    {"table of another shape", [](const fs::path& file) { RawExec(file, "CREATE TABLE prefs(name TEXT)"); }},
+};
+
+TEST_F(PrefsTest, AnUnusableFileIsMovedAsideAndAFreshStoreStarts) {
+    for (const CorruptCase& c : kCorruptCases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        errors_.clear();
+        c.damage(file());
+        const std::string original = ReadBytes(file());
+        const bool hadLog = fs::exists(file().string() + "-wal");
+        {
+            PlayerPrefs prefs(file());
+            EXPECT_FALSE(prefs.HasKey("key1"));
+            prefs.SetString("fresh", "yes");
+            prefs.Save();
+        }
+        std::vector<fs::path> moved;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("prefs.db.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+                moved.push_back(entry.path());
+            }
+        }
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_TRUE(ReadBytes(moved[0]) == original) << "the moved file was changed";
+        EXPECT_EQ(fs::exists(moved[0].string() + "-wal"), hadLog);
+        ASSERT_EQ(errors_.size(), 1u);
+        EXPECT_NE(errors_[0].find(moved[0].string()), std::string::npos) << errors_[0];
+        EXPECT_EQ(PlayerPrefs(file()).GetString("fresh"), "yes");
+    }
+}
+
+TEST_F(PrefsTest, AFolderThatCannotBeCreatedOrWrittenThrowsNamingIt) {
+    fs::create_directories(folder_);
+    WriteBytes(folder_ / "a file", "");
+    const fs::path underAFile = folder_ / "a file" / "data";
+    const fs::path readOnly = folder_ / "read-only";
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+
+    std::vector<fs::path> folders = {underAFile};
+    if (geteuid() != 0) folders.push_back(readOnly);  // root writes through permissions
+    for (const fs::path& folder : folders) {
+        try {
+            PlayerPrefs prefs(folder / "prefs.db");
+            ADD_FAILURE() << "no error for " << folder;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(folder.string()), std::string::npos) << error.what();
+        }
+    }
+}
+
+// Another connection holding the write lock makes the commit fail the way a full disk would.
+TEST_F(PrefsTest, AFailedCommitIsLoggedAndRetriedAtTheNextSave) {
+    PlayerPrefs prefs(file());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    prefs.SetInt("first", 1);
+    prefs.Save();
+    prefs.WaitForCommit();
+    EXPECT_EQ(errors_.size(), 1u);
+    EXPECT_FALSE(RawRows(file()).contains("first"));
+
+    prefs.SetInt("second", 2);
+    prefs.Save();
+    prefs.WaitForCommit();
+    EXPECT_EQ(errors_.size(), 2u);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    prefs.Save();
+    prefs.WaitForCommit();
+    EXPECT_EQ(RawRows(file()), (std::map<std::string, std::string>{{"first", "1:text"}, {"second", "2:text"}}));
+    EXPECT_EQ(errors_.size(), 2u);
+}
+
+}  // namespace
