@@ -32,8 +32,8 @@ Routine Countdown(int& fired) {
 }
 
 TEST(App, AFrameRunsDispatcherBehavioursRoutinesThenHooks) {
+    std::vector<std::string> calls;  // outlives the app, whose quit still records
     TestApp t;
-    std::vector<std::string> calls;
     auto& r = t.app().scenes().CreateGameObject("recorder").AddComponent<Recorder>();
     r.calls = &calls;
     t.app().AddUpdateHook([&] { calls.push_back("hook"); });
@@ -45,10 +45,10 @@ TEST(App, AFrameRunsDispatcherBehavioursRoutinesThenHooks) {
 TEST(App, VirtualSecondsDriveRoutinesAndTheWallClock) {
     TestAppOptions o;
     o.nowUnixSeconds = 1800000000;
+    std::vector<std::string> calls;
     TestApp t(o);
     int fired = 0;
     auto& b = t.app().scenes().CreateGameObject("timer").AddComponent<Recorder>();
-    std::vector<std::string> calls;
     b.calls = &calls;
     b.StartCoroutine(Countdown(fired));
     t.Seconds(1.9);
