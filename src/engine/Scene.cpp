@@ -62,6 +62,31 @@ GameObject& SceneManager::CreateGameObject(const std::string& name) {
     return *objects_.back();
 }
 
+void SceneManager::RegisterPrefab(const std::string& path, std::function<void(GameObject&)> build) {
+    prefabs_[path] = std::move(build);
+}
+
+GameObject* SceneManager::Instantiate(const std::string& path) {
+    auto it = prefabs_.find(path);
+    if (it == prefabs_.end()) {
+        log::Error("no prefab at " + path);
+        return nullptr;
+    }
+    auto slash = path.find_last_of('/');
+    GameObject& object = CreateGameObject(slash == std::string::npos ? path : path.substr(slash + 1));
+    object.prefab_ = path;
+    it->second(object);
+    return &object;
+}
+
+GameObject* SceneManager::Instantiate(const GameObject& original) {
+    if (original.prefab_.empty()) {
+        log::Error(original.name() + " was not made from a prefab and cannot be cloned");
+        return nullptr;
+    }
+    return Instantiate(original.prefab_);
+}
+
 void SceneManager::Destroy(GameObject& object) { object.destroyed_ = true; }
 
 GameObject* SceneManager::Find(const std::string& name) const {
@@ -70,13 +95,17 @@ GameObject* SceneManager::Find(const std::string& name) const {
     return nullptr;
 }
 
+bool SceneManager::Alive(const GameObject* object) const {
+    return std::any_of(objects_.begin(), objects_.end(), [&](auto& o) { return o.get() == object && !o->destroyed_; });
+}
+
 template <class F>
 void SceneManager::ForEachBehaviour(F&& f) {
     // Objects created by a callback join from the next walk; indices survive growth.
     std::size_t objectCount = objects_.size();
     for (std::size_t i = 0; i < objectCount; ++i) {
         GameObject& o = *objects_[i];
-        if (o.destroyed_) continue;
+        if (o.destroyed_ || !o.active_) continue;
         std::size_t count = o.behaviours_.size();
         for (std::size_t j = 0; j < count; ++j) f(o, *o.behaviours_[j]);
     }

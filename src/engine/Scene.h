@@ -75,6 +75,12 @@ public:
     }
     const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
     bool destroyed() const { return destroyed_; }
+    // An inactive object's behaviours get no Start, Update or routine steps until it is active again.
+    bool activeSelf() const { return active_; }
+    void SetActive(bool active) { active_ = active; }
+    // The prefab the object was made from; empty for objects built by hand.
+    const std::string& prefab() const { return prefab_; }
+    void SetName(std::string name) { name_ = std::move(name); }
 
 private:
     friend class SceneManager;
@@ -84,6 +90,8 @@ private:
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     bool persistent_ = false;
     bool destroyed_ = false;
+    bool active_ = true;
+    std::string prefab_;
 };
 
 // A background scene load. Progress climbs to 0.9 and stops there until activation is allowed;
@@ -119,11 +127,20 @@ public:
     const std::string& activeScene() const { return active_; }
 
     GameObject& CreateGameObject(const std::string& name);
+    // Prefabs: builders of objects addressed by a resource path, cloned on demand.
+    void RegisterPrefab(const std::string& path, std::function<void(GameObject&)> build);
+    // A new object made by the prefab at `path`, named after the path's last part; nullptr (and an
+    // error line) when no prefab has that path.
+    GameObject* Instantiate(const std::string& path);
+    // A new object made by the same prefab as `original`; nullptr for hand-built objects.
+    GameObject* Instantiate(const GameObject& original);
     // Keeps the object through scene loads.
     void DontDestroyOnLoad(GameObject& object) { object.persistent_ = true; }
     // The object and its behaviours go at the end of the frame (OnDestroy first).
     void Destroy(GameObject& object);
     GameObject* Find(const std::string& name) const;
+    // Whether `object` still exists (not yet swept away after Destroy or a scene load).
+    bool Alive(const GameObject* object) const;
     std::size_t objectCount() const { return objects_.size(); }
 
     // Driven by the app, once per frame.
@@ -141,6 +158,7 @@ private:
     void SweepDestroyed();
 
     std::map<std::string, Builder> builders_;
+    std::map<std::string, std::function<void(GameObject&)>> prefabs_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::string active_;
     std::shared_ptr<AsyncOperation> loading_;

@@ -146,4 +146,28 @@ TEST_F(SceneTest, AThrowingCallbackDoesNotStopTheOthers) {
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "a.Update"), 1);
 }
 
+TEST_F(SceneTest, InactiveObjectsRestAndPrefabsCloneOnDemand) {
+    scenes.LoadScene("A");
+    scenes.RegisterPrefab("Game/Spark", [](GameObject& o) { o.AddComponent<Probe>("spark"); });
+    GameObject* spark = scenes.Instantiate("Game/Spark");
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(spark->name(), "Spark");
+    GameObject* twin = scenes.Instantiate(*spark);
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->prefab(), "Game/Spark");
+    spark->SetActive(false);
+    twin->SetActive(false);
+    g_calls.clear();
+    Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Start", "a.Update"}));
+    spark->SetActive(true);
+    Frame();
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "spark.Start"), 1);
+    EXPECT_EQ(scenes.Instantiate("Game/Nothing"), nullptr);
+    EXPECT_EQ(scenes.Instantiate(*scenes.Find("a")), nullptr) << "hand-built objects have no prefab";
+    scenes.Destroy(*twin);
+    EXPECT_FALSE(scenes.Alive(twin));
+    EXPECT_TRUE(scenes.Alive(spark));
+}
+
 }  // namespace
