@@ -1,0 +1,132 @@
+#include "ui/GTextField.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Renderer.h"
+
+namespace ui {
+
+GTextField::GTextField() { Relayout(); }
+
+void GTextField::SetText(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    Relayout();
+    UpdateGear(GearType::Text);
+}
+
+void GTextField::SetTextFormat(const TextFormat& format) {
+    format_ = format;
+    Relayout();
+    UpdateGear(GearType::Color);
+}
+
+void GTextField::SetColor(Color color) {
+    format_.color = color;
+    Relayout();
+    UpdateGear(GearType::Color);
+}
+
+void GTextField::SetAutoSize(AutoSizeType autoSize) {
+    autoSize_ = autoSize;
+    Relayout();
+}
+
+void GTextField::SetSingleLine(bool singleLine) {
+    singleLine_ = singleLine;
+    Relayout();
+}
+
+void GTextField::SetTemplateVars(bool on) {
+    templateVars_ = on;
+    Relayout();
+}
+
+GTextField& GTextField::SetVar(const std::string& name, const std::string& value) {
+    templateVars_ = true;
+    vars_[name] = value;
+    return *this;
+}
+
+void GTextField::FlushVars() {
+    shownVars_ = vars_;
+    Relayout();
+}
+
+std::string GTextField::parsedText() const {
+    if (!templateVars_) return text_;
+    std::string out;
+    for (size_t i = 0; i < text_.size();) {
+        size_t close = text_[i] == '{' ? text_.find('}', i) : std::string::npos;
+        if (close == std::string::npos) {
+            out += text_[i++];
+            continue;
+        }
+        std::string inner = text_.substr(i + 1, close - i - 1);
+        size_t eq = inner.find('=');
+        std::string name = inner.substr(0, eq);
+        auto it = shownVars_.find(name);
+        if (it != shownVars_.end()) out += it->second;
+        else if (eq != std::string::npos) out += inner.substr(eq + 1);
+        else out += text_.substr(i, close - i + 1);
+        i = close + 1;
+    }
+    return out;
+}
+
+std::vector<TextRun> GTextField::BuildRuns() const { return {TextRun{parsedText(), format_.ToStyle()}}; }
+
+void GTextField::Relayout() {
+    if (relayingOut_) return;
+    relayingOut_ = true;
+    runs_ = BuildRuns();
+    bool wraps = !singleLine_ && autoSize_ != AutoSizeType::Both;
+    layout_ = LayOutText(runs_, wraps ? width() - 2 * kGutter : 0, format_.lineSpacing, singleLine_);
+    if (autoSize_ == AutoSizeType::Both) SetSize(std::ceil(layout_.width + 2 * kGutter), std::ceil(layout_.height + 2 * kGutter));
+    else if (autoSize_ == AutoSizeType::Height) SetSize(width(), std::ceil(layout_.height + 2 * kGutter));
+    else if (autoSize_ == AutoSizeType::Shrink) ShrinkToFit();
+    relayingOut_ = false;
+}
+
+void GTextField::ShrinkToFit() {
+    float availW = width() - 2 * kGutter, availH = height() - 2 * kGutter;
+    auto fits = [&] { return layout_.width <= availW + 0.01f && layout_.height <= availH + 0.01f; };
+    std::vector<TextRun> full = runs_;
+    for (float scale = 0.95f; !fits() && scale > 0.1f; scale *= 0.95f) {
+        for (size_t i = 0; i < runs_.size(); ++i) runs_[i].style.size = full[i].style.size * scale;
+        layout_ = LayOutText(runs_, singleLine_ ? 0 : availW, format_.lineSpacing * scale, singleLine_);
+    }
+}
+
+void GTextField::OnSizeChanged(float, float) {
+    if (autoSize_ != AutoSizeType::Both) Relayout();
+}
+
+Vector2 GTextField::LineOrigin(const TextLine& line) const {
+    float x = kGutter;
+    if (format_.align == AlignType::Center) x = (width() - line.width) / 2;
+    else if (format_.align == AlignType::Right) x = width() - kGutter - line.width;
+    float y = kGutter;
+    if (format_.verticalAlign == VertAlignType::Middle) y = (height() - layout_.height) / 2;
+    else if (format_.verticalAlign == VertAlignType::Bottom) y = height() - kGutter - layout_.height;
+    return {std::round(x), std::round(y + line.y)};
+}
+
+void GTextField::DrawContent(engine::Renderer& renderer, const Matrix2D&, float, bool) {
+    for (const TextLine& line : layout_.lines) {
+        Vector2 origin = LineOrigin(line);
+        for (const LaidRun& r : line.runs) {
+            const TextRun& run = runs_[static_cast<size_t>(r.run)];
+            float top = origin.y + line.ascent - r.ascent;
+            if (!r.text.empty()) renderer.DrawText(r.text, {origin.x + r.x, top}, run.style);
+            if (run.underline) {
+                float thickness = std::max(1.f, run.style.size / 14);
+                renderer.DrawShape({origin.x + r.x, top + r.ascent + thickness, r.width, thickness},
+                                   {engine::ShapeKind::Rect, run.style.color, 0, {}, 0});
+            }
+        }
+    }
+}
+
+}  // namespace ui

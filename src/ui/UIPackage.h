@@ -1,0 +1,57 @@
+#pragma once
+// UI packages: one folder per package under the search root (assets/fairygui/<Name>/) with a
+// package.json describing its items (see docs/ui-package-format.md) and the image files they use.
+// Items are addressed as "ui://<Package>/<Item>" or "ui://<packageId><itemId>".
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/PackageDesc.h"
+
+namespace ui {
+
+class UIPackage {
+public:
+    // Where packages are found by name; defaults to the assets folder's "fairygui".
+    static void SetRoot(std::filesystem::path root);
+    static std::filesystem::path root();
+
+    // Loads the package folder `name` once (later calls return the loaded one). Throws
+    // std::runtime_error naming the package when it does not exist, and naming the file, the place in
+    // it and the fault when its package.json is malformed.
+    static UIPackage& AddPackage(const std::string& name);
+    static UIPackage* GetByName(const std::string& name);
+    static UIPackage* GetById(const std::string& id);
+    static void RemovePackage(const std::string& name);
+    static void RemoveAllPackages();
+
+    // nullptr, with one error line naming "ui://Pkg/Item" (once per URL), when it names nothing.
+    static GObjectPtr CreateObject(const std::string& package, const std::string& item);
+    static GObjectPtr CreateObjectFromURL(const std::string& url);
+    static PackageItem* GetItemByURL(const std::string& url);
+    // "ui://<packageId><itemId>"; empty when the package or item is not loaded.
+    static std::string GetItemURL(const std::string& package, const std::string& item);
+    // The id form of a URL that resolves; other strings are returned as they are.
+    static std::string NormalizeURL(const std::string& url);
+
+    const std::string& id() const { return id_; }
+    const std::string& name() const { return name_; }
+    const std::filesystem::path& folder() const { return folder_; }
+    PackageItem* GetItem(const std::string& name) const;
+    PackageItem* GetItemById(const std::string& id) const;
+    const std::vector<std::unique_ptr<PackageItem>>& items() const { return items_; }
+
+    UIPackage(std::string id, std::string name, std::filesystem::path folder);
+
+private:
+    friend class PackageReader;
+    static PackageItem* FindItem(const std::string& url);
+    static UIPackage& Load(const std::filesystem::path& folder);
+
+    std::string id_, name_;
+    std::filesystem::path folder_;
+    std::vector<std::unique_ptr<PackageItem>> items_;
+};
+
+}  // namespace ui
