@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/PackCommand.h"
 #include "app/Scenes.h"
 #include "app/Script.h"
 #include "engine/App.h"
@@ -60,6 +61,8 @@ int Main(int argc, char** argv) {
     cli.add_option("--frames", o.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
     cli.add_option("--script", o.script, "Play a JSON script of steps, then quit");
     cli.add_option("--screenshot", o.screenshot, "At the end, write the whole screen at design size to this PNG");
+    PackOptions pack;
+    CLI::App* packCommand = AddPackCommand(cli, pack);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -67,6 +70,7 @@ int Main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return Fail(e.what(), 2);
     }
+    if (packCommand->parsed()) return RunPack(pack);
     if (o.app.nowUnixSeconds && !o.app.headless) return Fail("--now needs --headless", 2);
     if (o.app.headless && !o.frames && o.script.empty()) return Fail("--headless needs --frames or --script", 2);
     try {
