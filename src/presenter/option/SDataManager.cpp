@@ -1,0 +1,103 @@
+#include "presenter/option/SDataManager.h"
+
+#include <chrono>
+#include <optional>
+
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "presenter/runtime/RunInstance.h"
+#include "presenter/util/Base64.h"
+#include "presenter/util/Util.h"
+
+namespace Master {
+namespace {
+RunInstance<SDataManager> s_instance;
+
+engine::PlayerPrefs& Prefs() { return engine::App::Current().prefs(); }
+}  // namespace
+
+SDataManager& SDataManager::instance() { return s_instance.Get(); }
+
+void SDataManager::LoadData(ISDataOption& option) {
+    const std::string stored = Prefs().GetString(option.name);
+    option.SetStoreObject(stored.empty() ? option.NewRecord() : ReadRecord(option, stored));
+}
+
+std::any SDataManager::ReadRecord(const ISDataOption& option, const std::string& stored) {
+    const std::optional<std::string> json = Base64::Decode(stored);
+    if (!json) return Unreadable(option, "not Base64");
+    try {
+        return option.FromJson(*json);
+    } catch (const nlohmann::json::exception& error) {
+        return Unreadable(option, error.what());
+    }
+}
+
+// One error line per key and run, however often the record is read again.
+std::any SDataManager::Unreadable(const ISDataOption& option, std::string_view reason) {
+    if (_reportedKeys.insert(option.name).second)
+        engine::log::Error(Util::ToLogMessage("SDataManager", "unreadable record " + option.name + ", defaults used", reason));
+    return option.NewRecord();
+}
+
+void SDataManager::LoadAllData() {
+    for (const auto& option : _options) LoadData(*option);
+}
+
+void SDataManager::SaveDataNow(ISDataOption& option) {
+    if (!option.isDirty) return;
+    option.isDirty = false;
+    option.savePassTime = 0;
+    SaveData(option);
+}
+
+void SDataManager::SaveData(ISDataOption& option) {
+    Prefs().SetString(option.name, Base64::Encode(option.ToJson()));
+    NeedFlushData();
+}
+
+void SDataManager::NeedFlushData() { instance()._needFlushData = true; }
+
+// One record per frame at most: writes are spread out, and later options wait their turn.
+void SDataManager::Update() {
+    const float dt = engine::Time::unscaledDeltaTime();
+    for (const auto& option : _options) {
+        if (!option->isDirty) continue;
+        option->savePassTime += dt;
+        if (option->savePassTime < option->saveInterval) continue;
+        option->savePassTime = 0;
+        option->isDirty = false;
+        TimedSave(*option);
+        break;
+    }
+    FlushData();
+}
+
+void SDataManager::TimedSave(ISDataOption& option) {
+    if (!Util::IsLog()) {
+        SaveData(option);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    SaveData(option);
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    Util::LogDebug("save", option.name, spent.count());
+}
+
+void SDataManager::SaveAllDataOnFrame() {
+    for (const auto& option : _options)
+        if (option->isDirty) option->savePassTime = option->saveInterval;
+}
+
+void SDataManager::SaveAllDataNow() {
+    for (const auto& option : _options) SaveDataNow(*option);
+}
+
+void SDataManager::FlushData() {
+    if (!_needFlushData) return;
+    _needFlushData = false;
+    Prefs().Save();
+}
+
+}  // namespace Master

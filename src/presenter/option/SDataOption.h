@@ -1,0 +1,45 @@
+#pragma once
+// A persisted record of class T. Owners change `data` in place and call SetDirty(true).
+// T is a plain record with JSON readers and writers (NLOHMANN_DEFINE_TYPE_*_WITH_DEFAULT, so
+// missing members keep their defaults and unknown ones are ignored) and a static `QualifiedName`,
+// the name its store key is made of.
+#include <any>
+#include <concepts>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "presenter/option/ISDataOption.h"
+
+namespace Master {
+
+template <class T>
+concept OptionRecord = std::default_initializable<T> && std::copy_constructible<T> &&
+                       requires { { T::QualifiedName } -> std::convertible_to<std::string_view>; };
+
+template <OptionRecord T>
+class SDataOption : public ISDataOption {
+public:
+    explicit SDataOption(std::string name) : ISDataOption(std::move(name), typeid(T)) {}
+
+    std::any storeObject() const override { return data; }
+    void SetStoreObject(std::any value) override {
+        T* record = std::any_cast<T>(&value);
+        if (!record) throw std::invalid_argument("option " + name + " stores another class");
+        data = std::move(*record);
+    }
+
+    // Text the player typed may hold broken UTF-8; it is replaced rather than failing the write.
+    std::string ToJson() const override {
+        return nlohmann::json(data).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    std::any FromJson(std::string_view text) const override { return nlohmann::json::parse(text).get<T>(); }
+    std::any NewRecord() const override { return T{}; }
+
+    T data{};
+};
+
+}  // namespace Master
