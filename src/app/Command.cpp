@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Boot.h"
 #include "app/PackCommand.h"
 #include "app/Scenes.h"
 #include "app/Script.h"
@@ -39,7 +40,7 @@ int RunGame(RunOptions& o) {
     std::vector<ScriptStep> steps;
     if (!o.script.empty()) steps = LoadScript(o.script);
     engine::App game(o.app);
-    RegisterScenes(game.scenes());
+    Boot(game);
     game.scenes().LoadScene(StartScene());
     bool ok = true;
     if (!o.script.empty()) ok = RunScript(game, steps);

@@ -1,38 +1,63 @@
 #include "app/PlaceholderScene.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
-#include "engine/App.h"
+#include "ui/GGraph.h"
+#include "ui/GRoot.h"
+#include "ui/GTextField.h"
 
 namespace app {
 namespace {
 
-void DrawTile(engine::Renderer& r, float x, float y, engine::Color fill, const std::string& label) {
-    r.SetTransform(engine::Matrix2D::Translate(x, y));
-    r.DrawShape({0, 0, 180, 180}, {engine::ShapeKind::RoundedRect, fill, 0, engine::Color::Black(), 28});
-    engine::TextStyle style{"", 72, engine::Color::White(), true};
-    auto m = r.MeasureText(label, style);
-    r.DrawText(label, {90 - m.width / 2, 90 - m.lineHeight / 2}, style);
+ui::GTextFieldPtr Label(const std::string& text, float size, const char* color, float x, float y, float w, float h) {
+    auto field = std::make_shared<ui::GTextField>();
+    ui::TextFormat format;
+    format.size = size;
+    format.bold = true;
+    format.color = *engine::Color::FromHex(color);
+    format.align = ui::AlignType::Center;
+    format.verticalAlign = ui::VertAlignType::Middle;
+    field->SetTextFormat(format);
+    field->SetAutoSize(ui::AutoSizeType::None);
+    field->SetXY(x, y);
+    field->SetSize(w, h);
+    field->SetText(text);
+    return field;
 }
 
+ui::GGraphPtr Box(float x, float y, float w, float h, const char* color, float radius) {
+    auto graph = std::make_shared<ui::GGraph>();
+    graph->SetXY(x, y);
+    graph->DrawRoundRect(w, h, *engine::Color::FromHex(color), radius);
+    return graph;
+}
+
+// A title and a row of tiles on the UI root; they go with the scene.
 class Placeholder final : public engine::Behaviour {
 public:
-    void Awake() override { engine::App::Current().SetDrawHook([](engine::Renderer& r) { Draw(r); }); }
-    void OnDestroy() override { engine::App::Current().SetDrawHook(nullptr); }
-
-private:
-    static void Draw(engine::Renderer& r) {
-        r.SetTransform({});
-        r.DrawShape({0, 0, 1080, 1920}, {engine::ShapeKind::Rect, *engine::Color::FromHex("#FFF4E0")});
-        engine::TextStyle title{"", 120, *engine::Color::FromHex("#5A3E2B"), true};
-        auto m = r.MeasureText("Mergeup", title);
-        r.DrawText("Mergeup", {540 - m.width / 2, 600}, title);
+    void Awake() override {
+        Add(Box(0, 0, 1080, 1920, "#FFF4E0", 0));
+        Add(Label("Mergeup", 120, "#5A3E2B", 0, 560, 1080, 200));
         const std::array<std::pair<const char*, const char*>, 4> tiles = {
             {{"2", "#F2B179"}, {"4", "#F59563"}, {"8", "#F67C5F"}, {"16", "#EDCF72"}}};
-        for (std::size_t i = 0; i < tiles.size(); ++i)
-            DrawTile(r, 120 + static_cast<float>(i) * 220, 900, *engine::Color::FromHex(tiles[i].second), tiles[i].first);
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            float x = 120 + static_cast<float>(i) * 220;
+            Add(Box(x, 900, 180, 180, tiles[i].second, 28));
+            Add(Label(tiles[i].first, 72, "#FFFFFF", x, 900, 180, 180));
+        }
     }
+    void OnDestroy() override {
+        for (auto& object : objects_) object->Dispose();
+    }
+
+private:
+    void Add(const ui::GObjectPtr& object) {
+        if (ui::GRoot* root = ui::GRoot::inst()) root->AddChild(object);
+        objects_.push_back(object);
+    }
+    std::vector<ui::GObjectPtr> objects_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Backend.h"
 #include "engine/Log.h"
@@ -92,6 +93,7 @@ void App::Quit() {
     if (quit_) return;
     quit_ = true;
     scenes_.Shutdown();
+    for (auto& hook : std::exchange(quitHooks_, {})) hook();
     prefs_->WaitForCommit();
 }
 

@@ -78,6 +78,8 @@ public:
     // Layers above the engine hook into the frame here (tweens, the UI stage), after routines.
     int AddUpdateHook(std::function<void()> hook);
     void RemoveUpdateHook(int id);
+    // Runs once at quit, after every scene object is gone (layers above release what they hold).
+    void AddQuitHook(std::function<void()> hook) { quitHooks_.push_back(std::move(hook)); }
     // Draws the frame; called when the window presents and for screenshots.
     void SetDrawHook(std::function<void(Renderer&)> draw) { draw_ = std::move(draw); }
 
@@ -95,6 +97,7 @@ private:
     SceneManager scenes_;
     std::vector<std::pair<int, std::function<void()>>> hooks_;
     int nextHookId_ = 1;
+    std::vector<std::function<void()>> quitHooks_;
     std::function<void(Renderer&)> draw_;
     double lastSeconds_ = 0;
     bool quitRequested_ = false;

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/Boot.h"
 #include "app/PlaceholderScene.h"
-#include "app/Scenes.h"
 #include "support/TestApp.h"
 
 namespace {
 
 TEST(Screenshot, ThePlaceholderSceneMatchesItsGolden) {
     testing_support::TestAppOptions o;
-    o.registerScenes = app::RegisterScenes;
+    o.boot = app::Boot;
     o.scene = app::kPlaceholderScene;
     testing_support::TestApp t(o);
     t.Frames(2);

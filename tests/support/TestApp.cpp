@@ -40,7 +40,7 @@ void TestApp::Boot() {
     o.nowUnixSeconds = options_.nowUnixSeconds;
     o.log = options_.log;
     app_ = std::make_unique<engine::App>(o);
-    if (options_.registerScenes) options_.registerScenes(app_->scenes());
+    if (options_.boot) options_.boot(*app_);
     if (!options_.scene.empty()) app_->scenes().LoadScene(options_.scene);
 }
 

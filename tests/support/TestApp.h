@@ -27,8 +27,8 @@ private:
 };
 
 struct TestAppOptions {
-    // Registers the scenes the test may load (the game's own: app::RegisterScenes).
-    std::function<void(engine::SceneManager&)> registerScenes;
+    // Sets up the fresh app before the scene loads (the game's own: app::Boot).
+    std::function<void(engine::App&)> boot;
     std::string scene;                        // empty: no scene is loaded
     uint64_t seed = 1;
     std::optional<int64_t> nowUnixSeconds = 1767225600;  // 2026-01-01 00:00 UTC
