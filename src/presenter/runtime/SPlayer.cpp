@@ -6,6 +6,7 @@
 #include "presenter/option/SDataManager.h"
 #include "presenter/runtime/RunInstance.h"
 #include "presenter/runtime/SPlayerComponent.h"
+#include "presenter/tween_action/tw.h"
 #include "tween/Tween.h"
 #include "ui/UIConfig.h"
 
@@ -61,6 +62,8 @@ void SPlayer::Update() {
     SDateManager::instance().Update();
     SecondTick();
     SDataManager::instance().Update();
+    // Manual tween actions freeze while the game is switched off.
+    if (_isRunning) tw::UpdateTweenX(dt);
 }
 
 // At most one per frame: a long frame leaves its excess to the following frames.
