@@ -1,0 +1,72 @@
+#include "presenter/dialog/SDialogManager.h"
+
+#include "engine/Time.h"
+#include "presenter/runtime/RunInstance.h"
+#include "presenter/runtime/SPlayer.h"
+
+namespace Master {
+namespace {
+
+// Calm after the last dialog closed before the next queued one opens.
+constexpr float kWaitListPause = 1.f;
+
+}  // namespace
+
+SDialogManager::SDialogManager() { SPlayer::AddUpdate(this, [this] { Update(); }); }
+
+SDialogManager& SDialogManager::instance() {
+    static RunInstance<SDialogManager> s_instance;
+    return s_instance.Get();
+}
+
+void SDialogManager::Register(const std::string& name, std::shared_ptr<SDialog> dialog) {
+    dialog->SetName(name);
+    _dialogs[name] = std::move(dialog);
+}
+
+void SDialogManager::CloseAllDialog() {
+    std::vector<std::shared_ptr<SDialog>> open;
+    for (const auto& [name, dialog] : _dialogs) open.push_back(dialog);
+    for (const auto& dialog : open) dialog->Close();
+}
+
+void SDialogManager::OnDialogOpen(SDialog*) { UpdateRunning(); }
+
+void SDialogManager::OnDialogClose(SDialog* dialog) {
+    // Only the dialog registered under the name: one opened by hand must not unregister it.
+    auto found = _dialogs.find(ClassName(typeid(*dialog)));
+    if (found != _dialogs.end() && found->second.get() == dialog) _dialogs.erase(found);
+    UpdateRunning();
+}
+
+void SDialogManager::UpdateRunning() { SPlayer::SetIsRunning(_dialogs.empty()); }
+
+void SDialogManager::AddDialogToWaitList(std::function<void()> callback) {
+    _emptyDialogDuration = 0;
+    _waitCreateDialogList.push_back(std::move(callback));
+    CheckDialogWaitList();
+}
+
+void SDialogManager::CheckDialogWaitList() {
+    if (hasAnyDialog() || _waitCreateDialogList.empty()) return;
+    std::function<void()> callback = std::move(_waitCreateDialogList.front());
+    _waitCreateDialogList.erase(_waitCreateDialogList.begin());
+    if (callback) callback();
+}
+
+void SDialogManager::Clear() {
+    _dialogs.clear();
+    _waitCreateDialogList.clear();
+}
+
+void SDialogManager::Update() {
+    if (hasAnyDialog()) {
+        _emptyDialogDuration = 0;
+        return;
+    }
+    _emptyDialogDuration += engine::Time::deltaTime();
+    if (_emptyDialogDuration >= kWaitListPause && !_waitCreateDialogList.empty()) CheckDialogWaitList();
+    if (hasAnyDialog()) _emptyDialogDuration = 0;
+}
+
+}  // namespace Master
