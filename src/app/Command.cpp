@@ -11,6 +11,7 @@
 #include "app/Script.h"
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "sdk/bridge/HostSettings.h"
 
 namespace app {
 namespace {
@@ -20,6 +21,7 @@ struct RunOptions {
     std::optional<int> frames;
     std::string script;
     std::string screenshot;
+    std::string hostSettings;
 };
 
 int Fail(const std::string& line, int code) {
@@ -33,6 +35,7 @@ void AddCommonOptions(CLI::App& cli, RunOptions& o) {
     cli.add_option("--seed", o.app.seed, "Fixes every random draw");
     cli.add_option("--now", o.app.nowUnixSeconds, "Headless: the wall clock's start, in Unix seconds");
     cli.add_flag("--log", o.app.log, "Debug logging");
+    cli.add_option("--host-settings", o.hostSettings, "What the simulated native host answers (docs/host-settings.md)");
 }
 
 // Frames or a script, then the final screenshot; the app quits at the end either way.
@@ -74,6 +77,11 @@ int Main(int argc, char** argv) {
     if (packCommand->parsed()) return RunPack(pack);
     if (o.app.nowUnixSeconds && !o.app.headless) return Fail("--now needs --headless", 2);
     if (o.app.headless && !o.frames && o.script.empty()) return Fail("--headless needs --frames or --script", 2);
+    try {
+        Quarn::InstallHostSettings(o.hostSettings.empty() ? Quarn::HostSettings{} : Quarn::LoadHostSettings(o.hostSettings));
+    } catch (const std::exception& e) {
+        return Fail(e.what(), 2);
+    }
     try {
         return RunGame(o);
     } catch (const ScriptError& e) {

@@ -36,6 +36,7 @@ TEST(Command, BadInputEndsWithOneLineNamingTheProblem) {
     std::ofstream(dir.path() / "file") << "x";
     std::ofstream(dir.path() / "bad.json") << "[{\"wait\": 1}, {\"jump\": true}]";
     std::ofstream(dir.path() / "broken.json") << "[{\"wait\": ";
+    std::ofstream(dir.path() / "host.json") << "{\"country\": ";
     std::string data = " --data-dir " + dir.path().string();
     struct Case { std::string args; std::string mentions; };
     const Case cases[] = {
@@ -47,6 +48,7 @@ TEST(Command, BadInputEndsWithOneLineNamingTheProblem) {
         {"--headless --script " + (dir.path() / "none.json").string() + data, "none.json"},
         {"--headless --frames -3" + data, "--frames"},
         {"--now 100 --frames 1" + data, "--now"},
+        {"--headless --frames 1 --host-settings " + (dir.path() / "host.json").string() + data, "host.json"},
     };
     for (const auto& c : cases) {
         Result r = RunMergeup(c.args);
@@ -78,7 +80,7 @@ TEST(Command, HelpListsTheOptions) {
     Result r = RunMergeup("--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* option : {"--headless", "--frames", "--script", "--screenshot", "--data-dir", "--assets", "--seed",
-                               "--now", "--log"})
+                               "--now", "--log", "--host-settings"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 

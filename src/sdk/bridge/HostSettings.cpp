@@ -1,0 +1,111 @@
+#include "sdk/bridge/HostSettings.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "sdk/bridge/DefaultProxy.h"
+
+namespace Quarn {
+namespace {
+
+using nlohmann::json;
+
+class Reader {
+public:
+    explicit Reader(const std::filesystem::path& path) : path_(path) {}
+
+    [[noreturn]] void Fail(const std::string& problem) const {
+        throw std::runtime_error("host settings " + path_.string() + ": " + problem);
+    }
+
+    json Parse() const {
+        std::ifstream in(path_);
+        if (!in) Fail("cannot be read");
+        std::stringstream text;
+        text << in.rdbuf();
+        try {
+            json document = json::parse(text.str());
+            if (!document.is_object()) Fail("the top level must be an object");
+            return document;
+        } catch (const json::parse_error& error) {
+            Fail(Reason(error.what()));
+        }
+    }
+
+    std::string String(const json& value, const std::string& key) const {
+        if (!value.is_string()) Fail("\"" + key + "\" must be a string");
+        return value.get<std::string>();
+    }
+
+    // A JSON object is sent as its text; a string as it is, so malformed content can be tried too.
+    std::string JsonOrString(const json& value, const std::string& key) const {
+        if (value.is_object()) return value.dump();
+        return String(value, key);
+    }
+
+    engine::NetworkReachability Internet(const json& value) const {
+        const std::string name = String(value, "internet");
+        if (name == "none") return engine::NetworkReachability::NotReachable;
+        if (name == "carrier") return engine::NetworkReachability::ReachableViaCarrierDataNetwork;
+        if (name == "lan") return engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+        Fail("\"internet\" must be \"none\", \"carrier\" or \"lan\"");
+    }
+
+    // Relative to the settings file, so a settings folder can be moved whole.
+    std::filesystem::path Path(const json& value, const std::string& key) const {
+        const std::filesystem::path file = String(value, key);
+        return file.is_absolute() ? file : path_.parent_path() / file;
+    }
+
+private:
+    // nlohmann's text without its "[json.exception…] " prefix.
+    static std::string Reason(const std::string& what) {
+        const auto bracket = what.find("] ");
+        return bracket == std::string::npos ? what : what.substr(bracket + 2);
+    }
+
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+HostSettings LoadHostSettings(const std::filesystem::path& path) {
+    const Reader reader(path);
+    HostSettings settings;
+    const json document = reader.Parse();
+    for (const auto& [key, value] : document.items()) {
+        if (key == "ab_content") {
+            if (!value.is_object()) reader.Fail("\"ab_content\" must be an object of A/B names");
+            for (const auto& [name, content] : value.items())
+                settings.abContent[name] = reader.JsonOrString(content, "ab_content." + name);
+        } else if (key == "test_config") {
+            settings.testConfig = reader.JsonOrString(value, key);
+        } else if (key == "sys_language_code") {
+            settings.sysLanguageCode = reader.String(value, key);
+        } else if (key == "sys_country_code") {
+            settings.sysCountryCode = reader.String(value, key);
+        } else if (key == "net_country_code") {
+            settings.netCountryCode = reader.String(value, key);
+        } else if (key == "ntp_offset_ms") {
+            if (!value.is_number_integer()) reader.Fail("\"ntp_offset_ms\" must be a whole number of milliseconds");
+            settings.ntpOffsetMillis = value.get<int64_t>();
+        } else if (key == "internet") {
+            settings.internet = reader.Internet(value);
+        } else if (key == "events_file") {
+            settings.eventsFile = reader.Path(value, key);
+        } else {
+            reader.Fail("unknown member \"" + key + "\"");
+        }
+    }
+    return settings;
+}
+
+void InstallHostSettings(HostSettings settings) {
+    engine::Device::SetInternetReachability(settings.internet);
+    DefaultProxy::SetSettings(std::move(settings));
+}
+
+}  // namespace Quarn
