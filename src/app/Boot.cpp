@@ -3,12 +3,18 @@
 #include <memory>
 
 #include "app/Scenes.h"
+#include "presenter/assets/SAssetsManager.h"
+#include "presenter/language/LanguageMgr.h"
+#include "presenter/runtime/SPlayer.h"
+#include "sdk/bridge/Sdk.h"
 #include "tween/Tween.h"
 #include "ui/GRoot.h"
 
 namespace app {
 
 void Boot(engine::App& app) {
+    // The bundle index belongs to the assets folder of this run.
+    Master::SAssetsManager::ResetInstance();
     tween::Package::Install(app);
     auto root = std::make_shared<ui::GRoot>(app.options().designSize);
     root->Install(app);
@@ -17,6 +23,10 @@ void Boot(engine::App& app) {
         root->Uninstall();
         root.reset();
     });
+    // The presenter framework sits below the bridge: it learns network time and the device language
+    // through these hooks.
+    Master::SPlayer::SetNetworkTime({Quarn::Sdk::HadInitNtpTime, Quarn::Sdk::GetCurrentNtpTime});
+    Language::LanguageMgr::SetNativeLanguage({Quarn::Sdk::GetSysLanguageCode, Quarn::Sdk::SetAppLanguageCode});
     RegisterScenes(app.scenes());
 }
 

@@ -16,7 +16,8 @@ constexpr size_t kCacheLimit = 4096;
 std::string Key(std::string_view utf8, const engine::TextStyle& s) {
     std::string key = s.font;
     key += '\x1f';
-    key += std::to_string(s.size);
+    // The size's bytes, not its decimal text: formatting a float would cost more than the lookup.
+    key.append(reinterpret_cast<const char*>(&s.size), sizeof s.size);
     key += s.bold ? 'b' : 'n';
     key += '\x1f';
     key += utf8;

@@ -2,6 +2,8 @@
 
 #include "engine/App.h"
 #include "engine/Time.h"
+#include "presenter/audio/SAudioManager.h"
+#include "presenter/audio/SVibrationManager.h"
 #include "presenter/clock/SDateManager.h"
 #include "presenter/option/SDataManager.h"
 #include "presenter/runtime/RunInstance.h"
@@ -38,6 +40,8 @@ void SPlayer::CheckInit() {
     engine::GameObject& object = scenes.CreateGameObject("[GPlayer]");
     scenes.DontDestroyOnLoad(object);
     object.AddComponent<SPlayerComponent>(this);
+    object.AddComponent<SAudioManager>();
+    object.AddComponent<SVibrationManager>();
 
     tween::Package::SetCapacity(kTweenCapacity, kSequenceCapacity);
     LoadAllPresenter();
