@@ -29,7 +29,8 @@ engine::Vector2 ParsePoint(std::size_t index, const nlohmann::json& v) {
 
 ScriptStep ParseStep(std::size_t index, const nlohmann::json& step) {
     if (!step.is_object() || step.size() != 1) Fail(index, "expected an object with one action");
-    const auto& [name, value] = *step.items().begin();
+    const std::string name = step.begin().key();
+    const nlohmann::json& value = step.begin().value();
     auto kind = kKinds.find(name);
     if (kind == kKinds.end()) Fail(index, "unknown action \"" + name + "\"");
     ScriptStep s;

@@ -38,9 +38,11 @@ struct State {
     void Reserve() { tweens.reserve(static_cast<size_t>(plain.capacity + sequences.capacity)); }
 };
 
+// Never destroyed: tweens still alive at exit hold callbacks whose captures call back into the
+// package from their destructors.
 State& Shared() {
-    static State state;
-    return state;
+    static State* state = new State;
+    return *state;
 }
 
 struct Busy {
