@@ -1,0 +1,22 @@
+#pragma once
+// The ledger's persisted record: balances and counted spending, in atoms (10000 atoms = 1 unit).
+// A kind that was never booked is absent and reads as 0.
+#include <cstdint>
+#include <map>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "reward/ledger/RewardItemType.h"
+
+namespace Reward {
+
+struct RewardData {
+    static constexpr std::string_view QualifiedName = "Reward.RewardData";
+
+    std::map<RewardItemType, int64_t> items;        // current balances, never negative
+    std::map<RewardItemType, int64_t> redeemCosts;  // atoms spent by costs booked with way 1
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RewardData, items, redeemCosts)
+
+}  // namespace Reward

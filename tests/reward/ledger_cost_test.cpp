@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "LedgerTest.h"
+
+namespace ledger_test {
+namespace {
+
+using LedgerCost = LedgerTest;
+
+// Whole units and double units go through their own overloads.
+struct CostCase {
+    const char* what;
+    int64_t balance;
+    std::variant<int64_t, double> amount;
+    bool paid;
+    int64_t left;
+};
+
+TEST_F(LedgerCost, ACostIsPaidWholeOrNotAtAll) {
+    const CostCase cases[] = {
+        {"4 coins cannot pay 5", 40000, int64_t{5}, false, 40000},
+        {"5 coins pay 5", 50000, int64_t{5}, true, 0},
+        {"nothing to pay", 50000, int64_t{0}, false, 50000},
+        {"a negative cost is no gift", 50000, int64_t{-3}, false, 50000},
+        {"0.4 cannot pay 0.5", 4000, 0.5, false, 4000},
+        {"0.57 pays 0.57 exactly", 5700, 0.57, true, 0},
+        {"a negative double", 5700, -0.1, false, 5700},
+    };
+    for (const CostCase& c : cases) {
+        ledger->Clear(RewardItemType::Gold);
+        Give(RewardItemType::Gold, c.balance);
+        auto cost = [&](auto amount) { return ledger->Cost(RewardItemType::Gold, amount, 0); };
+        const bool paid = std::visit(cost, c.amount);
+        EXPECT_EQ(paid, c.paid) << c.what;
+        EXPECT_EQ(ledger->GetAtomCount(RewardItemType::Gold), c.left) << c.what;
+    }
+}
+
+// Counted spending moves atoms from the balance into the history of cash-outs, so what the player
+// has earned stays the same.
+TEST_F(LedgerCost, CountedSpendingKeepsTheHistory) {
+    Give(RewardItemType::Cash, 30000);
+    EXPECT_TRUE(ledger->Cost(RewardItemType::Cash, 2, RewardPresenter::WayCounted));
+    EXPECT_EQ(ledger->cashAtom(), 10000);
+    EXPECT_EQ(ledger->GetHistoryRedeemCostAtomCount(RewardItemType::Cash), 20000);
+    EXPECT_EQ(ledger->GetHistoryAtomCount(RewardItemType::Cash), 30000);
+    EXPECT_EQ(ledger->GetHistoryCount(RewardItemType::Cash), 3);
+    EXPECT_EQ(ledger->historyCashString(), "3");
+
+    EXPECT_TRUE(ledger->Cost(RewardItemType::Cash, 0.5, RewardPresenter::WayOrdinary));
+    EXPECT_EQ(ledger->GetHistoryRedeemCostAtomCount(RewardItemType::Cash), 20000);
+    EXPECT_DOUBLE_EQ(ledger->GetHistoryCountD(RewardItemType::Cash), 2.5);
+    EXPECT_EQ(ledger->GetHistoryRedeemCostAtomCount(RewardItemType::Gold), 0);
+}
+
+TEST_F(LedgerCost, ClearEmptiesAndAnnouncesWithoutAnalytics) {
+    int changes = 0;
+    ledger->listener().OnCountChange(this, RewardItemType::Cash, [&] { ++changes; });
+    ledger->Clear(RewardItemType::Cash);
+    EXPECT_EQ(changes, 0);
+    Give(RewardItemType::Cash, 25000);
+    changes = 0;
+    ledger->Clear(RewardItemType::Cash);
+    EXPECT_EQ(ledger->cashAtom(), 0);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(tracked.empty());
+}
+
+}  // namespace
+}  // namespace ledger_test
