@@ -5,28 +5,28 @@
 namespace Quarn {
 
 bool SimulatedProxy::Load2ShowAd(int, const AdEvent*, Action sdkCallback) {
-    sdkCallback();
+    if (sdkCallback) sdkCallback();
     ++fullAdTimes;
     return false;
 }
 
 void SimulatedProxy::Load2ShowRewardAd(int, const AdEvent*, Action sdkCallback, Action) {
-    sdkCallback();
+    if (sdkCallback) sdkCallback();
     ++rewardAdTimes;
 }
 
 bool SimulatedProxy::ShowOpenAd(int, const AdEvent*, Action sdkCallback) {
-    sdkCallback();
+    if (sdkCallback) sdkCallback();
     return false;
 }
 
 bool SimulatedProxy::ShowAd(int, const AdEvent*, Action sdkCallback) {
-    sdkCallback();
+    if (sdkCallback) sdkCallback();
     return false;
 }
 
 bool SimulatedProxy::ShowRewardAd(int, const AdEvent*, Action sdkCallback, Action) {
-    sdkCallback();
+    if (sdkCallback) sdkCallback();
     ++rewardAdTimes;
     return true;
 }
