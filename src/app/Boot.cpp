@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/Presenters.h"
 #include "app/Scenes.h"
 #include "presenter/assets/SAssetsManager.h"
 #include "presenter/language/LanguageMgr.h"
@@ -27,6 +28,7 @@ void Boot(engine::App& app) {
     // through these hooks.
     Master::SPlayer::SetNetworkTime({Quarn::Sdk::HadInitNtpTime, Quarn::Sdk::GetCurrentNtpTime});
     Language::LanguageMgr::SetNativeLanguage({Quarn::Sdk::GetSysLanguageCode, Quarn::Sdk::SetAppLanguageCode});
+    RegisterPresenters();
     RegisterScenes(app.scenes());
 }
 

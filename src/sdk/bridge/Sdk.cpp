@@ -1,5 +1,6 @@
 #include "sdk/bridge/Sdk.h"
 
+#include "sdk/ab/SdkAb.h"
 #include "sdk/bridge/Mgr.h"
 #include "sdk/bridge/SdkLog.h"
 #include "sdk/bridge/TestMgr.h"
@@ -11,6 +12,7 @@ Mgr& M() { return Mgr::Instance(); }
 
 void Sdk::OnGameInit() {
     M().OnGameInit();
+    SdkAb::OnGameInit();
     SdkLog::Log("OnGameInit():SDK:", Version);
 }
 

@@ -1,0 +1,68 @@
+#include "sdk/ab/CoreDataPresenter.h"
+
+#include <stdexcept>
+
+#include "presenter/assets/SJsonMeta.h"
+#include "sdk/ab/SGameCoreAbManager.h"
+#include "sdk/ab/SdkAb.h"
+#include "sdk/bridge/DefaultProxy.h"
+
+namespace Quarn {
+
+void CoreDataPresenter::OnInit() {
+    DefaultProxy::SetTestAbJson(GameAbData::TestJson);
+    SdkAb::AddAbListener(GameAbData::AbServerEid, this, [this](bool isCache) { SyncSdkGameData(isCache); });
+    InitData();
+    SyncSdkGameData(false);
+    SdkAb::UpdateAllowGameFun();
+}
+
+// The built-in copy is the default; a cached remote copy may take over from it for now.
+void CoreDataPresenter::InitData() {
+    if (_gameCoreConfig) return;
+    _defaultCoreConfig =
+        Master::SJsonMeta::LoadOrigin<Quarn::GameCoreConfig>(CoreConfigName, _defaultCoreConfigOriginData);
+    if (!_defaultCoreConfig) return;
+    _gameCoreConfigOriginData = _defaultCoreConfigOriginData;
+    _gameCoreConfig = SGameCoreAbManager::LoadFromAbGameCoreData(*_defaultCoreConfig, _gameCoreConfigOriginData);
+}
+
+// Entering the main scene accepts at most one remote copy and fixes the version for the run.
+void CoreDataPresenter::OnEnterMainScene() {
+    if (_gameCoreConfig) {
+        const std::string text =
+            SdkAb::GetFunAb<std::string>(GameAbData::AbServerGame, GameAbData::CoreConfigAbKey, "");
+        _gameCoreConfig = SGameCoreAbManager::UpdateAbGameCoreData(*_gameCoreConfig, text, _gameCoreConfigOriginData);
+        SGameCoreAbManager::SaveGameCoreVersion(*_gameCoreConfig);
+    }
+    _hadEnterMainScene = true;
+}
+
+const Quarn::GameCoreConfig* CoreDataPresenter::coreConfig() const {
+    if (!_hadEnterMainScene) throw std::logic_error(NotEnteredMainScene);
+    const auto& config = InAuditMode() ? _defaultCoreConfig : _gameCoreConfig;
+    return config ? &*config : nullptr;
+}
+
+const std::string& CoreDataPresenter::coreConfigOriginData() const {
+    if (!_hadEnterMainScene) throw std::logic_error(NotEnteredMainScene);
+    return InAuditMode() ? _defaultCoreConfigOriginData : _gameCoreConfigOriginData;
+}
+
+const Quarn::GameCoreConfig* CoreDataPresenter::GameCoreConfig() { return Instance()->coreConfig(); }
+const std::string& CoreDataPresenter::GameCoreConfigOriginData() { return Instance()->coreConfigOriginData(); }
+const Quarn::GameAbData& CoreDataPresenter::GameAbData() { return Instance()->_gameAbData; }
+
+std::optional<Quarn::GameCoreConfig> CoreDataPresenter::LoadConfigWithVersion(int version, std::string& text) const {
+    const std::string name = std::string(CoreConfigName) + "_" + std::to_string(version);
+    std::optional<Quarn::GameCoreConfig> config = Master::SJsonMeta::LoadOrigin<Quarn::GameCoreConfig>(name, text);
+    if (config) {
+        Master::Util::LogDebug("GameCoreConfig", "load successful json file: " + name,
+                               "final version:" + std::to_string(config->version));
+    } else {
+        Master::Util::LogDebug("GameCoreConfig", "load failed json file: " + name);
+    }
+    return config;
+}
+
+}  // namespace Quarn
