@@ -12,7 +12,7 @@ build: setup
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build
-	$(BUILD)/mergeup
+	$(BUILD)/mergeup --host-settings assets/host-settings/player.json
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
