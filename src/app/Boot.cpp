@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/DialogOpeners.h"
 #include "app/Presenters.h"
 #include "app/Scenes.h"
 #include "presenter/assets/SAssetsManager.h"
@@ -29,6 +30,7 @@ void Boot(engine::App& app) {
     Master::SPlayer::SetNetworkTime({Quarn::Sdk::HadInitNtpTime, Quarn::Sdk::GetCurrentNtpTime});
     Language::LanguageMgr::SetNativeLanguage({Quarn::Sdk::GetSysLanguageCode, Quarn::Sdk::SetAppLanguageCode});
     RegisterPresenters();
+    RegisterDialogOpeners();
     RegisterScenes(app.scenes());
 }
 

@@ -1,0 +1,13 @@
+#include "app/DialogOpeners.h"
+
+#include "reward/multiple/MultipleRewardDialog.h"
+#include "sdk/facade/QuarnSDK.h"
+
+namespace app {
+
+void RegisterDialogOpeners() {
+    auto& dialogs = Quarn::QuarnSDK::dialogs();
+    dialogs.multipleReward = [](const RUVU::MultipleRewardData& data) { RUVU::MultipleRewardDialog::OpenDialog(data); };
+}
+
+}  // namespace app

@@ -1,0 +1,119 @@
+// The multiplied-reward dialog: what the strip shows, what is paid, when, and how often.
+#include "reward/MultipleRewardTest.h"
+
+namespace multiple_test {
+namespace {
+
+using Reward::RewardItemType;
+
+TEST_F(MultipleRewardTest, TheStripStopsOnItsIndexWhileTheDataDecidesWhatIsPaid) {
+    Open(Award(LucyAwardType::Diomond, 2, SdkIdentify::ji_3));
+    app.Seconds(0.5);
+    TapChild("btnAd");
+    app.Frames(2);
+    EXPECT_EQ(videos, 1);
+    EXPECT_FALSE(Child("btnAd")->visible());
+    EXPECT_FALSE(Child("btnNoThanks")->visible());
+    ASSERT_TRUE(RunUntilSpinFinished());
+    EXPECT_EQ(CentredCell(), "x5");
+    EXPECT_TRUE(Child("mulText")->visible());
+    EXPECT_EQ(Child("mulText")->text(), "x3");
+    app.Seconds(2.2);
+    EXPECT_EQ(Atoms(RewardItemType::Cash), 0) << "the amount is still rolling";
+    app.Seconds(0.1);
+    EXPECT_EQ(Atoms(RewardItemType::Cash), 60000);
+    EXPECT_EQ(Child("rewardText")->text(), "+6");
+    EXPECT_TRUE(Master::SPlayer::isRunning());
+    app.Seconds(3);
+    EXPECT_EQ(Atoms(RewardItemType::Cash), 60000) << "booked once";
+}
+
+TEST_F(MultipleRewardTest, AMultipleOfOneSkipsTheRollAndBooksSooner) {
+    MultipleRewardData data = Award(LucyAwardType::Gold, 10, SdkIdentify::ji_3);
+    data.multiple = 1;
+    Open(data);
+    app.Seconds(0.5);
+    TapChild("btnAd");
+    ASSERT_TRUE(RunUntilSpinFinished());
+    EXPECT_EQ(Child("rewardText")->text(), "+10");
+    app.Seconds(1.2);
+    EXPECT_EQ(Atoms(RewardItemType::Gold), 0);
+    app.Seconds(0.1);
+    EXPECT_EQ(Atoms(RewardItemType::Gold), 100000);
+}
+
+TEST_F(MultipleRewardTest, NoThanksAppearsAfterTwoSecondsAndBooksTheBaseAmount) {
+    Open(Award(LucyAwardType::Diomond, 0.57, SdkIdentify::ji_3));
+    EXPECT_EQ(Child("rewardText")->text(), "+0.57");
+    app.Seconds(1.9);
+    EXPECT_FALSE(Child("btnNoThanks")->visible());
+    TapChild("btnNoThanks");
+    EXPECT_EQ(Atoms(RewardItemType::Cash), 0) << "a hidden button takes no touch";
+    app.Seconds(0.2);
+    EXPECT_TRUE(Child("btnNoThanks")->visible());
+    app.Seconds(0.3);
+    EXPECT_FLOAT_EQ(Child("btnNoThanks")->alpha(), 1);
+    TapChild("btnNoThanks");
+    app.Frames(2);
+    EXPECT_EQ(Atoms(RewardItemType::Cash), 5700);
+    EXPECT_FALSE(dialog->isOpen());
+}
+
+TEST_F(MultipleRewardTest, AFreePlacementMultipliesWithoutVideoAndCountsTwoUses) {
+    Open(Award(LucyAwardType::Gold, 4, SdkIdentify::ji_2));
+    EXPECT_EQ(FreeUses(SdkIdentify::ji_2), 1) << "one use counted on enter";
+    app.Seconds(3);
+    EXPECT_FALSE(Child("btnNoThanks")->visible()) << "a free offer has no way out";
+    TapChild("btnAd");
+    EXPECT_EQ(FreeUses(SdkIdentify::ji_2), 2);
+    ASSERT_TRUE(RunUntilSpinFinished());
+    app.Seconds(2.3);
+    EXPECT_EQ(videos, 0);
+    EXPECT_EQ(Atoms(RewardItemType::Gold), 120000);
+}
+
+TEST_F(MultipleRewardTest, AVideoForAnotherPlacementIsIgnored) {
+    Open(Award(LucyAwardType::Diomond, 1, SdkIdentify::ji_3));
+    Quarn::AdSdkPresenter::Instance()->listener.EmitVideoAdReward(SdkIdentify::ji_0);
+    app.Seconds(6);
+    EXPECT_FALSE(spinFinished);
+    EXPECT_TRUE(Child("btnAd")->visible());
+}
+
+struct AtomCase {
+    double reward, multiple;
+    LucyAwardType type;
+    int64_t atoms;
+};
+
+TEST(MultipleRewardAtoms, AmountsJustBelowAWholeAtomAreNotLost) {
+    const AtomCase cases[] = {
+        {0.57, 1, LucyAwardType::Diomond, 5700},
+        {0.57, 3, LucyAwardType::Diomond, 17100},
+        {0.29, 1, LucyAwardType::Gold, 2900},
+        {1.5, 2.5, LucyAwardType::Gold, 37500},
+        {0, 5, LucyAwardType::Diomond, 0},
+    };
+    for (const AtomCase& c : cases)
+        EXPECT_EQ(MultipleRewardDialog::RewardAtoms(c.reward, c.multiple, c.type), c.atoms)
+            << c.reward << " x " << c.multiple;
+}
+
+}  // namespace
+}  // namespace multiple_test
+
+namespace multiple_test {
+namespace {
+
+TEST_F(MultipleRewardTest, TheDialogWhileItsStripRunsLooksAsDesigned) {
+    MultipleRewardData data = Award(LucyAwardType::Diomond, 12.5, SdkIdentify::ji_3);
+    data.isnew = true;
+    Open(data);
+    app.Seconds(0.5);
+    TapChild("btnAd");
+    app.Seconds(1.5);
+    EXPECT_TRUE(app.MatchesScreenshot("multiple_reward"));
+}
+
+}  // namespace
+}  // namespace multiple_test
