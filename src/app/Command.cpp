@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/BoardCommand.h"
 #include "app/Boot.h"
 #include "app/PackCommand.h"
 #include "app/Scenes.h"
@@ -67,6 +68,8 @@ int Main(int argc, char** argv) {
     cli.add_option("--screenshot", o.screenshot, "At the end, write the whole screen at design size to this PNG");
     PackOptions pack;
     CLI::App* packCommand = AddPackCommand(cli, pack);
+    BoardOptions board;
+    CLI::App* boardCommand = AddBoardCommand(cli, board);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -75,6 +78,7 @@ int Main(int argc, char** argv) {
         return Fail(e.what(), 2);
     }
     if (packCommand->parsed()) return RunPack(pack);
+    if (boardCommand->parsed()) return RunBoard(board);
     if (o.app.nowUnixSeconds && !o.app.headless) return Fail("--now needs --headless", 2);
     if (o.app.headless && !o.frames && o.script.empty()) return Fail("--headless needs --frames or --script", 2);
     try {

@@ -4,6 +4,7 @@
 #include "reward/ledger/RewardPresenter.h"
 #include "sdk/ab/CoreDataPresenter.h"
 #include "sdk/ad/AdSdkPresenter.h"
+#include "sdk/share/EvaluatePresenter.h"
 
 namespace app {
 
@@ -13,6 +14,7 @@ void RegisterPresenters() {
     Master::SPlayer::RegisterPresenterClass<Reward::RewardPresenter>();
     Master::SPlayer::RegisterPresenterClass<Quarn::AdSdkPresenter>();
     Master::SPlayer::RegisterPresenterClass<Quarn::CoreDataPresenter>();
+    Master::SPlayer::RegisterPresenterClass<Quarn::EvaluatePresenter>();
 }
 
 }  // namespace app

@@ -1,11 +1,15 @@
 #include "app/Scenes.h"
 
-#include "app/PlaceholderScene.h"
+#include "app/startup/LoadingSceneUI.h"
+#include "app/startup/StartupScenes.h"
 
 namespace app {
 
-void RegisterScenes(engine::SceneManager& scenes) { scenes.Register(kPlaceholderScene, BuildPlaceholderScene); }
+void RegisterScenes(engine::SceneManager& scenes) {
+    scenes.Register(kLoadingScene, BuildLoadingScene);
+    scenes.Register(kMainScene, BuildMainScene);
+}
 
-std::string StartScene() { return kPlaceholderScene; }
+std::string StartScene() { return kLoadingScene; }
 
 }  // namespace app

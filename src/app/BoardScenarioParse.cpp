@@ -1,0 +1,90 @@
+// Reading and writing the scriptable board's JSON.
+#include "app/BoardScenario.h"
+
+#include <string>
+
+namespace app {
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& field, const std::string& problem) {
+    throw ScenarioError(field + ": " + problem);
+}
+
+const json& Member(const json& object, const char* name, const std::string& field) {
+    auto it = object.find(name);
+    if (it == object.end()) Fail(field, "missing");
+    return *it;
+}
+
+int64_t Integer(const json& value, const std::string& field) {
+    if (!value.is_number_integer()) Fail(field, value.dump() + " is not an integer");
+    return value.get<int64_t>();
+}
+
+bool PowerOfTwo(int64_t value) { return value >= 2 && (value & (value - 1)) == 0; }
+
+int64_t BlockValue(const json& value, const std::string& field) {
+    const int64_t v = Integer(value, field);
+    if (!PowerOfTwo(v)) Fail(field, std::to_string(v) + " is not a power of two from 2");
+    return v;
+}
+
+BoardValues Board(const json& rows) {
+    if (!rows.is_array() || rows.size() != 7) Fail("board", "must be 7 rows");
+    BoardValues board{};
+    for (std::size_t i = 0; i < 7; ++i) {
+        const std::string row = "board[" + std::to_string(i) + "]";
+        if (!rows[i].is_array() || rows[i].size() != 5) Fail(row, "must be 5 values");
+        for (std::size_t j = 0; j < 5; ++j) {
+            const std::string cell = row + "[" + std::to_string(j) + "]";
+            const int64_t v = Integer(rows[i][j], cell);
+            if (v != 0 && !PowerOfTwo(v)) Fail(cell, std::to_string(v) + " is not 0 or a power of two");
+            board[i][j] = v;
+        }
+    }
+    return board;
+}
+
+std::vector<BoardShot> Shots(const json& list) {
+    if (!list.is_array()) Fail("shots", "must be a list");
+    std::vector<BoardShot> shots;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const std::string field = "shots[" + std::to_string(k) + "]";
+        if (!list[k].is_object()) Fail(field, "must be an object");
+        BoardShot shot;
+        const int64_t column = Integer(Member(list[k], "column", field + ".column"), field + ".column");
+        if (column < 0 || column > 4) Fail(field + ".column", std::to_string(column) + " is outside 0 to 4");
+        shot.column = static_cast<int>(column);
+        if (list[k].contains("next")) shot.next = BlockValue(list[k]["next"], field + ".next");
+        shots.push_back(shot);
+    }
+    return shots;
+}
+
+}  // namespace
+
+BoardScenario ParseScenario(const std::string& text) {
+    const json scenario = json::parse(text, nullptr, false);
+    if (scenario.is_discarded()) throw ScenarioError("scenario: not JSON");
+    if (!scenario.is_object()) throw ScenarioError("scenario: must be an object");
+    BoardScenario parsed;
+    parsed.board = Board(Member(scenario, "board", "board"));
+    parsed.waiting = BlockValue(Member(scenario, "waiting", "waiting"), "waiting");
+    const int64_t power = Integer(Member(scenario, "gamepower", "gamepower"), "gamepower");
+    if (power < 0 || power > 1000) Fail("gamepower", std::to_string(power) + " is outside 0 to 1000");
+    parsed.gamepower = static_cast<int>(power);
+    parsed.shots = Shots(Member(scenario, "shots", "shots"));
+    return parsed;
+}
+
+nlohmann::ordered_json ToJson(const ShotResult& result) {
+    nlohmann::ordered_json board = nlohmann::ordered_json::array();
+    for (const auto& row : result.board) board.push_back(row);
+    return nlohmann::ordered_json{{"shot", result.shot},       {"column", result.column},   {"accepted", result.accepted},
+                {"board", board},            {"combo", result.combo},     {"maxBlockList", result.maxBlockList},
+                {"gameOver", result.gameOver}, {"waiting", result.waiting}, {"gamepower", result.gamepower}};
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#include "game/board/Game.h"
+
+#include "frame/sys_manager/AudioSys.h"
+#include "frame/sys_manager/GameSaveSys.h"
+#include "frame/sys_manager/InputSys.h"
+#include "frame/sys_manager/SysManager.h"
+#include "game/board/BoardFrame.h"
+#include "game/board/BoardMgr.h"
+#include "game/board/BoardViews.h"
+#include "game/board/DataMgr.h"
+#include "game/board/GameMgr.h"
+#include "presenter/runtime/SPlayer.h"
+
+namespace RUVU {
+
+using KXBASE::SysEnum;
+using KXBASE::SysManager;
+
+void Game::_Init() {
+    Master::SPlayer::instance().CheckInit();
+    SysManager::InitSys();
+    SysManager::LoadSys<KXBASE::GameSys>(SysEnum::GameSys);
+    SysManager::LoadSys<KXBASE::GameSaveSys>(SysEnum::GameSaveSys);
+    SysManager::LoadSys<KXBASE::ViewSys>(SysEnum::ViewSys);
+    SysManager::LoadSys<KXBASE::EventSys>(SysEnum::EventSys);
+    SysManager::LoadSys<KXBASE::AudioSys>(SysEnum::AudioSys);
+    SysManager::LoadSys<KXBASE::PoolSys>(SysEnum::PoolSys);
+    SysManager::LoadSys<KXBASE::InputSys>(SysEnum::InputSys);
+}
+
+void Game::_OnStart() {
+    Master::SPlayer::instance().OnEnterMainScene();
+    m_Game = frame::Game()->CreatGame<GameMgr>();
+    // A new day starts the count of today's games again.
+    Master::SPlayer::listener().OnNewDay(this, [this] {
+        if (m_Game) m_Game->DataMgr->GameData->data.gamecount = 0;
+    });
+    if (BoardViews::instance().openViews) BoardViews::instance().openViews(m_Game->DataMgr->MainData);
+    frame::Views()->OpenView<KXBASE::IFView>(UIConfig::EffectView);
+}
+
+void Game::_OnDestroy() { Master::SPlayer::RemoveAllListener(this); }
+
+void Game::SaveBoard() {
+    if (m_Game) m_Game->BoardMgr->SaveGameData();
+}
+
+}  // namespace RUVU

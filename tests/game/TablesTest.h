@@ -1,0 +1,145 @@
+#pragma once
+// A headless game started as the main scene starts it, on numeric tables of the test's choosing:
+// they arrive as the remote copy of the shipped configuration (the same version, one revision on),
+// so the game reads them through the configuration in force. The reward dialogs are replaced by
+// recorders.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "frame/event_sys/EventSys.h"
+#include "frame/pool_sys/PoolSys.h"
+#include "frame/sys_manager/AudioSys.h"
+#include "frame/sys_manager/GameSaveSys.h"
+#include "frame/sys_manager/GameSys.h"
+#include "frame/sys_manager/InputSys.h"
+#include "frame/sys_manager/SysManager.h"
+#include "frame/view_sys/ViewSys.h"
+#include "game/board/BlockAwardMgr.h"
+#include "game/board/BoardMgr.h"
+#include "game/board/ConfigurationMgr.h"
+#include "game/board/DataMgr.h"
+#include "game/board/GameMgr.h"
+#include "presenter/assets/SAssetsManager.h"
+#include "presenter/dialog/SDialogManager.h"
+#include "presenter/runtime/SPlayer.h"
+#include "presenter/util/Base64.h"
+#include "reward/ledger/RewardPresenter.h"
+#include "sdk/ab/CoreDataPresenter.h"
+#include "sdk/ab/GameAbData.h"
+#include "sdk/ad/AdSdkPresenter.h"
+#include "sdk/bridge/HostSettings.h"
+#include "sdk/facade/QuarnSDK.h"
+#include "support/TestApp.h"
+#include "tween/Tween.h"
+#include "ui/GRoot.h"
+
+namespace tables_test {
+
+using Reward::RewardItemType;
+
+inline nlohmann::json ShippedConfig() {
+    std::ifstream in(testing_support::SourceDir() / "assets/jsonmeta/game_core_config.json");
+    return nlohmann::json::parse(in);
+}
+
+class TablesTest : public ::testing::Test {
+protected:
+    ~TablesTest() override {
+        app_.reset();
+        KXBASE::SysManager::Clear();
+        Quarn::InstallHostSettings({});
+    }
+
+    // Boots the run on `config` (the shipped tables when not changed) and creates the game.
+    void Start() {
+        Quarn::HostSettings host;
+        nlohmann::json remote = config;
+        remote["subVersion"] = config["subVersion"].get<int>() + 1;
+        host.abContent[Quarn::GameAbData::AbServerGame] =
+            nlohmann::json{{Quarn::GameAbData::CoreConfigAbKey, Master::Base64::Encode(remote.dump())}}.dump();
+        if (!money) host.abContent[Quarn::GameAbData::AbServerEid] = "{}";
+        Quarn::InstallHostSettings(std::move(host));
+
+        testing_support::TestAppOptions options;
+        options.seed = seed;
+        options.boot = [](engine::App& app) {
+            Master::SAssetsManager::ResetInstance();
+            tween::Package::Install(app);
+            auto root = std::make_shared<ui::GRoot>(app.options().designSize);
+            root->Install(app);
+            app.AddQuitHook([root]() mutable {
+                root->Uninstall();
+                root.reset();
+            });
+            Master::SPlayer::RegisterPresenterClass<Reward::RewardPresenter>();
+            Master::SPlayer::RegisterPresenterClass<Quarn::AdSdkPresenter>();
+            Master::SPlayer::RegisterPresenterClass<Quarn::CoreDataPresenter>();
+        };
+        app_ = std::make_unique<testing_support::TestApp>(options);
+        Master::SPlayer::instance().CheckInit();
+        Master::SPlayer::instance().OnEnterMainScene();
+        RecordDialogs();
+        BootFrame();
+        game_ = KXBASE::SysManager::GetSys<KXBASE::GameSys>(KXBASE::SysEnum::GameSys)->CreatGame<RUVU::GameMgr>();
+        ASSERT_NE(game_, nullptr);
+    }
+
+    RUVU::GameMgr& game() { return *game_; }
+    RUVU::ConfigurationMgr& tables() { return *game_->ConfigurationMgr; }
+    RUVU::BlockAwardMgr& awards() { return *game_->BlockAwardMgr; }
+    RUVU::DataMgr& data() { return *game_->DataMgr; }
+    RUVU::GameData& saved() { return game_->DataMgr->GameData->data; }
+    testing_support::TestApp& app() { return *app_; }
+
+    void SetBalance(RewardItemType itemType, int64_t atoms) {
+        auto* ledger = Reward::RewardPresenter::Instance();
+        ledger->Clear(itemType);
+        ledger->AddAtom(itemType, atoms, Reward::RewardPresenter::EffectNone, Reward::RewardPresenter::WayOrdinary);
+    }
+    int64_t Atoms(RewardItemType itemType) { return Reward::RewardPresenter::Instance()->GetAtomCount(itemType); }
+
+    nlohmann::json config = ShippedConfig();
+    bool money = true;
+    uint64_t seed = 1;
+
+    // What the reward openers were asked to show, in order.
+    std::vector<RUVU::MultipleRewardData> multipleRewards;
+    std::vector<RUVU::NewBlockData> newBlocks;
+    std::vector<RUVU::LuckySpinData> spins;
+    int skinChipRewards = 0;
+
+private:
+    void RecordDialogs() {
+        auto& dialogs = Quarn::QuarnSDK::dialogs();
+        dialogs.multipleReward = [this](const RUVU::MultipleRewardData& d) { multipleRewards.push_back(d); };
+        dialogs.newBlock = [this](RUVU::NewBlockData& d) { newBlocks.push_back(d); };
+        dialogs.luckySpin = [this](RUVU::LuckySpinData& d) { spins.push_back(d); };
+        dialogs.skinChipReward = [this] { ++skinChipRewards; };
+    }
+
+    // The main scene's systems, in the order it loads them.
+    static void BootFrame() {
+        using namespace KXBASE;
+        SysManager::InitSys();
+        SysManager::LoadSys<GameSys>(SysEnum::GameSys);
+        SysManager::LoadSys<GameSaveSys>(SysEnum::GameSaveSys);
+        SysManager::LoadSys<ViewSys>(SysEnum::ViewSys);
+        SysManager::LoadSys<EventSys>(SysEnum::EventSys);
+        SysManager::LoadSys<AudioSys>(SysEnum::AudioSys);
+        SysManager::LoadSys<PoolSys>(SysEnum::PoolSys);
+        SysManager::LoadSys<InputSys>(SysEnum::InputSys);
+    }
+
+    std::unique_ptr<testing_support::TestApp> app_;
+    RUVU::GameMgr* game_ = nullptr;
+};
+
+}  // namespace tables_test

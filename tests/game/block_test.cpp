@@ -1,0 +1,99 @@
+// A block's value, level and look, and where its visual goes when it is recycled.
+#include "BoardGameTest.h"
+#include "frame/utils/GameUtlis.h"
+#include "game/board/ConfigurationMgr.h"
+#include "ui/GComponent.h"
+
+namespace {
+
+using board_game_test::BoardGameTest;
+using RUVU::Block;
+using RUVU::BlockEnum;
+
+class BlockTest : public BoardGameTest {
+protected:
+    void SetUp() override { Start(); }
+    static std::string Image(const Block& block) { return block.component()->GetChild("_Img")->icon(); }
+    static std::string Label(const Block& block) { return block.component()->GetChild("_Text")->text(); }
+};
+
+TEST_F(BlockTest, AMergeOfNBlocksRaisesTheValueByNMinusOneLevels) {
+    const struct {
+        int count;
+        int64_t value;
+    } cases[] = {{1, 8}, {2, 16}, {3, 32}, {4, 64}, {5, 128}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        auto block = std::make_shared<Block>();
+        block->SetType(8);
+        block->Uplevel(c.count);
+        EXPECT_EQ(block->GetBlockType(), c.value);
+        EXPECT_EQ(block->GetLevel(), KXBASE::GameUtlis::ExpToLog(c.value));
+        block->RecycleSelf();
+    }
+}
+
+TEST_F(BlockTest, ValueZeroLeavesTheLookAsItWas) {
+    auto block = std::make_shared<Block>();
+    block->SetType(64);
+    const std::string image = Image(*block), label = Label(*block);
+    const engine::Color trail = block->trail().color;
+    block->SetType(0);
+    EXPECT_EQ(block->GetBlockType(), 0);
+    EXPECT_EQ(Image(*block), image);
+    EXPECT_EQ(Label(*block), label);
+    EXPECT_EQ(block->trail().color, trail);
+}
+
+// Above level 11 the looks cycle in tens; the label still comes from the rules table.
+TEST_F(BlockTest, LevelsTwelveTwentyTwoAndThirtyTwoLookLikeLevelTwo) {
+    auto two = std::make_shared<Block>();
+    two->SetType(4);
+    for (int level : {12, 22, 32}) {
+        SCOPED_TRACE(level);
+        auto block = std::make_shared<Block>();
+        block->SetType(int64_t{1} << level);
+        EXPECT_EQ(Image(*block), Image(*two));
+        EXPECT_EQ(Image(*block), "ui://biuvi7g2eskh9");
+        EXPECT_EQ(block->trail().color, two->trail().color);
+        EXPECT_EQ(Label(*block), game().ConfigurationMgr->GetName(level));
+    }
+}
+
+TEST_F(BlockTest, EveryDisplayIndexHasItsOwnTileAndColour) {
+    std::vector<std::string> images;
+    for (int level = 1; level <= 11; ++level) {
+        auto block = std::make_shared<Block>();
+        block->SetType(int64_t{1} << level);
+        images.push_back(Image(*block));
+        EXPECT_EQ(block->trail().color, RUVU::GameConfig::BlockColor()[level - 1]);
+    }
+    std::sort(images.begin(), images.end());
+    EXPECT_EQ(std::unique(images.begin(), images.end()), images.end());
+}
+
+// A rainbow visual goes back to the rainbow pool whatever kind the block was given since.
+TEST_F(BlockTest, ARecycledRainbowVisualNeverServesANormalBlock) {
+    auto rainbow = board().CreatTargetBlock({0, 0}, 8, BlockEnum::RainbowBlock);
+    const ui::GComponent* visual = rainbow->component().get();
+    rainbow->SetPropType(BlockEnum::NormalBlock);
+    rainbow->RecycleSelf();
+    auto normal = std::make_shared<Block>();
+    EXPECT_NE(normal->component().get(), visual);
+    auto again = std::make_shared<Block>(BlockEnum::RainbowBlock);
+    EXPECT_EQ(again->component().get(), visual);
+}
+
+TEST_F(BlockTest, CellsSitOnTheBoardGrid) {
+    const auto& cells = board().GetArrayPos();
+    for (int i = 0; i < RUVU::GameConfig::Row; ++i)
+        for (int j = 0; j < RUVU::GameConfig::Column; ++j) {
+            EXPECT_EQ(cells[i][j].x, 155 + 190 * j);
+            EXPECT_EQ(cells[i][j].y, 465 + 190 * i);
+        }
+    // The waiting block starts in the middle of the launch row.
+    EXPECT_EQ(board().GetControlBlock()->GetArrayPos(), (RUVU::Vector2Int{6, 2}));
+    EXPECT_EQ(board().GetControlBlock()->GetPos(), cells[6][2]);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// What the board writes into the saved record, when, and what it reports to tracking.
+#include "BoardGameTest.h"
+
+namespace {
+
+using board_game_test::BoardGameTest;
+
+class BoardSave : public BoardGameTest {
+protected:
+    void SetUp() override { Start(); }
+};
+
+// Every waiting block saves the board, so a shot's record holds the board it left.
+TEST_F(BoardSave, AShotSavesTheBoardTheWaitingValueAndTheTopItems) {
+    const int64_t shot = board().GetControlBlock()->GetBlockType();
+    Shoot(3);
+    EXPECT_EQ(saved().types[0][3], shot);
+    EXPECT_EQ(saved().controltype, board().GetControlBlock()->GetBlockType());
+    EXPECT_EQ(saved().awardid, data().MainData.awardblockid);
+    EXPECT_EQ(saved().blockawaditemid, (std::vector<int64_t>{4, 5, 6, 7}));
+    EXPECT_EQ(saved().topblockisreserve, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_FALSE(saved().gameover);
+    EXPECT_TRUE(data().GameData->isDirty);
+}
+
+TEST_F(BoardSave, PausingAndResumingBothSave) {
+    for (bool paused : {true, false}) {
+        SCOPED_TRACE(paused);
+        const int64_t value = paused ? 512 : 1024;
+        Put(2, 4, value);
+        app().app().Pause(paused);
+        EXPECT_EQ(saved().types[2][4], value);
+    }
+}
+
+TEST_F(BoardSave, EveryTenthShotOfAGameIsReported) {
+    for (int shot = 0; shot < 21; ++shot) {
+        // Columns in turn, each shot refused or not: only accepted shots count.
+        Shoot(shot % 5);
+        if (board().GetIsGameOver()) break;
+    }
+    ASSERT_GE(board().GetBlockCount(), 20);
+    const auto events = Events("c_emission");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["pairs"]["eb_key1"], "10");
+    EXPECT_EQ(events[1]["pairs"]["eb_key1"], "20");
+}
+
+TEST_F(BoardSave, AResetStartsACountedGame) {
+    const int before = saved().gamecount;
+    board().ResetGame();
+    EXPECT_EQ(saved().gamecount, before + 1);
+    EXPECT_EQ(board().GetBlockCount(), 0);
+    EXPECT_EQ(board().GetControlBlock(), nullptr);
+    const auto starts = Events("game_start");
+    ASSERT_FALSE(starts.empty());
+    EXPECT_EQ(starts.back()["pairs"]["eb_key1"], std::to_string(before + 1));
+}
+
+}  // namespace

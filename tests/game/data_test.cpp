@@ -1,0 +1,67 @@
+// The saved record as the game reads it at start, and what a new day resets.
+#include "BoardGameTest.h"
+
+namespace {
+
+using board_game_test::BoardGameTest;
+
+class DataTest : public BoardGameTest {
+protected:
+    // The stored record as the option store hands it to the game.
+    RUVU::GameData& Stored() { return Master::SDataManager::GetOption<RUVU::GameData>().data; }
+    std::vector<int64_t> TopLevels() {
+        std::vector<int64_t> levels;
+        for (const auto& item : data().MainData.topItemDatas) levels.push_back(item.blocklevel);
+        return levels;
+    }
+};
+
+TEST_F(DataTest, AFirstRunStartsAnEmptyBoardAndTargetsSixteenUpwards) {
+    Start();
+    EXPECT_EQ(saved().maxblockid, 16);
+    EXPECT_EQ(saved().types, std::vector<std::vector<int64_t>>(7, std::vector<int64_t>(5, 0)));
+    EXPECT_EQ(TopLevels(), (std::vector<int64_t>{4, 5, 6, 7}));
+    EXPECT_EQ(data().MainData.awardblockid, 4);
+    EXPECT_EQ(data().MainData.awardmaxid, 4);
+    EXPECT_EQ(data().MainData.targetball, board().GetControlBlock()->GetBlockType());
+}
+
+TEST_F(DataTest, AHighestValueBelowSixteenLoadsAsSixteen) {
+    Boot();
+    Stored().maxblockid = 8;
+    StartGame();
+    EXPECT_EQ(saved().maxblockid, 16);
+}
+
+TEST_F(DataTest, ARecordWithoutTopItemsBuildsThemFromItsHighestValue) {
+    Boot();
+    Stored().maxblockid = 256;
+    StartGame();
+    EXPECT_EQ(TopLevels(), (std::vector<int64_t>{8, 9, 10, 11}));
+    for (const auto& item : data().MainData.topItemDatas) EXPECT_FALSE(item.isreserve);
+}
+
+TEST_F(DataTest, SavedTopItemsAndTheirLevelComeBack) {
+    Boot();
+    Stored().maxblockid = 256;
+    Stored().awardid = 6;
+    Stored().blockawaditemid = {5, 6, 7, 8};
+    Stored().topblockisreserve = {1, 0, 0, 0};
+    StartGame();
+    EXPECT_EQ(data().MainData.awardblockid, 6);
+    EXPECT_EQ(data().MainData.awardmaxid, 6);
+    EXPECT_EQ(TopLevels(), (std::vector<int64_t>{5, 6, 7, 8}));
+    EXPECT_TRUE(data().MainData.topItemDatas[0].isreserve);
+    EXPECT_FALSE(data().MainData.topItemDatas[1].isreserve);
+}
+
+TEST_F(DataTest, ANewDayCountsTodaysGamesAgain) {
+    Start();
+    saved().gamecount = 3;
+    Master::SPlayer::instance().OnNewDay();
+    EXPECT_EQ(saved().gamecount, 0);
+    board().ResetGame();
+    EXPECT_EQ(saved().gamecount, 1);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The shooter: which column a touch aims at, which touch is followed, and when a release shoots.
+#include "BoardGameTest.h"
+#include "frame/event_sys/EventConfig.h"
+#include "frame/event_sys/EventSys.h"
+
+namespace {
+
+using board_game_test::BoardGameTest;
+
+class InputTest : public BoardGameTest {
+protected:
+    void SetUp() override {
+        Start();
+        auto events = KXBASE::SysManager::GetSys<KXBASE::EventSys>(KXBASE::SysEnum::EventSys);
+        events->AddListionter(KXBASE::EventConfig::InputDownEvent, [this](KXBASE::IData* data) {
+            aims.push_back(static_cast<RUVU::InputBlockData*>(data)->type);
+        });
+    }
+    std::vector<int> aims;  // the column of every aiming event
+};
+
+// The five touch ranges start at 112.5 and are 190 wide; both ends count and a shared edge goes
+// to the later column.
+TEST_F(InputTest, ATouchAimsAtTheColumnUnderIt) {
+    const struct {
+        float x;
+        int column;
+    } cases[] = {{0, 0}, {112.5f, 0}, {302, 0}, {302.5f, 1}, {492.5f, 2}, {700, 3}, {1062.5f, 4}, {1079, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        app().Press(c.x, 960);
+        EXPECT_EQ(input().selectID(), c.column);
+        EXPECT_TRUE(input().inputBlocks()[c.column]->selected());
+        app().Move(c.x, 700);
+        app().Release(c.x, 700);
+        Settle();
+        for (const auto& highlight : input().inputBlocks()) EXPECT_FALSE(highlight->selected());
+    }
+}
+
+TEST_F(InputTest, EveryMoveAimsAgainAtTheSameColumn) {
+    app().Press(400, 960);
+    app().Move(410, 900);
+    app().Move(420, 800);
+    EXPECT_EQ(aims, (std::vector<int>{1, 1, 1}));
+}
+
+TEST_F(InputTest, ASecondFingerIsIgnoredWhileTheFirstIsDown) {
+    app().Press(400, 960, 1);
+    app().Press(1000, 960, 2);
+    app().Move(1000, 900, 2);
+    EXPECT_EQ(input().selectID(), 1);
+    app().Release(1000, 900, 2);
+    EXPECT_EQ(board().GetBlockCount(), 0);
+    app().Release(400, 960, 1);
+    Settle();
+    EXPECT_EQ(board().GetBlockCount(), 1);
+    EXPECT_NE(board().GetBlockArray()[0][1], nullptr);
+}
+
+// The board is busy with the first shot's merge: a touch in that time neither aims nor shoots,
+// and nothing is left over to shoot once the board is free.
+TEST_F(InputTest, AReleaseWhileTheBoardIsBusyDoesNotShoot) {
+    Put(0, 2, board().GetControlBlock()->GetBlockType());
+    const engine::Vector2 column = input().ColumnPoint(2);
+    app().Tap(column.x, column.y);
+    ASSERT_TRUE(board().IsEliminate());
+    app().Tap(400, 960);
+    ASSERT_TRUE(board().IsEliminate());
+    Settle();
+    EXPECT_EQ(board().GetBlockCount(), 1);
+    EXPECT_EQ(board().GetBlockArray()[0][1], nullptr);
+}
+
+// A touch that began while the board was busy is still followed: released once the board is free,
+// it shoots into the column aimed at last, not the one under the finger.
+TEST_F(InputTest, ATouchBegunWhileBusyShootsTheLastColumnOnceFree) {
+    Put(0, 2, board().GetControlBlock()->GetBlockType());
+    const engine::Vector2 column = input().ColumnPoint(2);
+    app().Tap(column.x, column.y);
+    app().Press(1000, 960);
+    Settle();
+    app().Release(1000, 960);
+    Settle();
+    EXPECT_EQ(board().GetBlockCount(), 2);
+    EXPECT_NE(board().GetBlockArray()[1][2], nullptr);
+    EXPECT_EQ(board().GetBlockArray()[0][4], nullptr);
+}
+
+}  // namespace

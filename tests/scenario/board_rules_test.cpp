@@ -1,0 +1,65 @@
+// Shots the board refuses, the power bar, and when the game is lost.
+#include "board_fixture.h"
+
+namespace {
+
+using namespace board_test;
+
+// Crowded() with column 4's lowest cell free: row 5 reads 4, 8, 16, 32 and the empty cell.
+BoardValues OneCellLeft() {
+    BoardValues board = Crowded();
+    board[5][4] = 0;
+    return board;
+}
+
+TEST(BoardRules, AShotUnderADifferentValueIsRefusedAndGainsNoPower) {
+    auto results = Play(Crowded(), 128, {{0}}, 3);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0].accepted);
+    EXPECT_EQ(Show(results[0].board), Show(Crowded()));
+    EXPECT_EQ(results[0].gamepower, 3);
+    EXPECT_EQ(results[0].waiting, 128);
+}
+
+TEST(BoardRules, EveryAcceptedShotAddsAPowerPoint) {
+    auto results = Play(Board({}), 2, {{0, 4}, {1, 8}, {2, 16}}, 4);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].gamepower, 5);
+    EXPECT_EQ(results[1].gamepower, 6);
+    EXPECT_EQ(results[2].gamepower, 7);
+    EXPECT_EQ(results[2].waiting, 16);
+}
+
+struct LossCase {
+    const char* name;
+    int64_t shot;       // into column 4
+    int64_t next;       // the value waiting afterwards
+    bool lost;
+};
+
+void PrintTo(const LossCase& c, std::ostream* out) { *out << c.name; }
+
+class BoardLoss : public ::testing::TestWithParam<LossCase> {};
+
+TEST_P(BoardLoss, OnlyWhenRowFiveHoldsOtherValuesEverywhere) {
+    const LossCase& c = GetParam();
+    auto results = Play(OneCellLeft(), c.shot, {{4, c.next}, {0, c.next}});
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_TRUE(results[0].accepted);
+    EXPECT_EQ(results[0].gameOver, c.lost);
+    // Once lost, no column takes the waiting block.
+    if (c.lost) {
+        EXPECT_FALSE(results[1].accepted);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoardLoss,
+    ::testing::Values(LossCase{"RowFullOfOtherValues", 128, 2, true},
+                      LossCase{"WaitingValueMatchesARowFiveCell", 128, 8, false},
+                      LossCase{"WaitingValueMatchesTheShot", 128, 128, false},
+                      // The shot merges up and leaves its cell empty.
+                      LossCase{"RowFiveKeepsAnEmptyCell", 16, 2, false}),
+    [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
