@@ -14,9 +14,7 @@
 #include "game/board/PropMgr.h"
 #include "game/board/ResourceMgr.h"
 #include "game/board/BlockAwardMgr.h"
-#include "game/board/TestConfig.h"
 #include "presenter/audio/SAudioManager.h"
-#include "sdk/facade/QuarnSDK.h"
 #include "sdk/track/SdkTrack.h"
 #include "sdk/track/TrackConfig.h"
 #include "ui/GRoot.h"
@@ -196,103 +194,6 @@ BlockPtr BoardMgr::CreatTargetBlock(Vector2Int cell, int64_t value, BlockEnum ki
     block->SetType(value);
     block->SetPropType(kind);
     return block;
-}
-
-void BoardMgr::GameOver() {
-    if (m_IsEliminate || !m_ControlBlock) return;
-    const int row = GameConfig::Row - 2;
-    for (int column = 0; column < GameConfig::Column; ++column) {
-        const BlockPtr& block = m_Blocks[row][column];
-        if (!block || block->GetBlockType() == m_ControlBlock->GetBlockType()) return;
-    }
-    GameOverData& over = m_DataMgr->GameOverData;
-    over.maxblockid = GetMaxBlock();
-    Quarn::SdkTrack::Track512Commit(Quarn::TrackConfig::game_lose, std::to_string(over.maxblockid));
-    Quarn::QuarnSDK::OpenGameOverView(over);
-    m_IsGameOver = true;
-}
-
-void BoardMgr::ReviverGame() {
-    m_IsGameOver = false;
-    StartRoutine(ReviverRoutine());
-}
-
-// Clears the three lowest rows, block by block, leaving the waiting block in place.
-engine::Routine BoardMgr::ReviverRoutine() {
-    for (int row = GameConfig::Row - 1; row >= 1; --row) {
-        if (row >= GameConfig::Row - 3) {
-            for (int column = 0; column < GameConfig::Column; ++column) {
-                BlockPtr block = m_Blocks[row][column];
-                if (!block) continue;
-                m_EffectMgr->ShowBlockEffect(block->GetLevel(), m_BlockPos[row][column]);
-                block->RecycleSelf();
-                m_Blocks[row][column] = nullptr;
-                co_await engine::WaitForSeconds{0.05};
-            }
-        }
-        co_await engine::WaitForSeconds{0.1};
-    }
-}
-
-void BoardMgr::RecycleAll() {
-    for (auto& row : m_Blocks)
-        for (auto& block : row)
-            if (block) {
-                block->RecycleSelf();
-                block = nullptr;
-            }
-    for (BlockPtr* block : {&m_ControlBlock, &m_ShadowBlock})
-        if (*block) {
-            (*block)->RecycleSelf();
-            *block = nullptr;
-        }
-}
-
-void BoardMgr::ResetGame() {
-    m_IsEliminate = false;
-    m_IsGameOver = false;
-    m_PropMgr->SetIsProp(false);
-    RecycleAll();
-    GameData& saved = m_DataMgr->GameData->data;
-    saved.gamecount += 1;
-    m_BlockCount = 0;
-    Quarn::SdkTrack::Track512Commit(Quarn::TrackConfig::game_start, saved.gamecount);
-}
-
-void BoardMgr::SetTestBoard() {
-    ResetGame();
-    m_IsEliminate = false;
-    for (int i = 0; i < GameConfig::Row; ++i)
-        for (int j = 0; j < GameConfig::Column; ++j)
-            if (const int value = TestConfig::TestArray[i][j]) m_Blocks[i][j] = CreatTargetBlock({i, j}, value, BlockEnum::NormalBlock);
-    CreatBlock();
-}
-
-void BoardMgr::SaveGameData() {
-    GameData& saved = m_DataMgr->GameData->data;
-    saved.types.assign(GameConfig::Row, std::vector<int64_t>(GameConfig::Column, 0));
-    for (int i = 0; i < GameConfig::Row; ++i)
-        for (int j = 0; j < GameConfig::Column; ++j)
-            if (m_Blocks[i][j]) saved.types[i][j] = m_Blocks[i][j]->GetBlockType();
-    const MainData& main = m_DataMgr->MainData;
-    saved.blockawaditemid.resize(main.topItemDatas.size());
-    saved.topblockisreserve.resize(main.topItemDatas.size());
-    for (std::size_t i = 0; i < main.topItemDatas.size(); ++i) {
-        saved.blockawaditemid[i] = main.topItemDatas[i].blocklevel;
-        saved.topblockisreserve[i] = main.topItemDatas[i].isreserve ? 1 : 0;
-    }
-    saved.awardid = main.awardblockid;
-    // Between a reset and the next waiting block, the value that block will take.
-    saved.controltype = m_ControlBlock ? m_ControlBlock->GetBlockType() : main.targetball;
-    saved.gameover = m_IsGameOver;
-    m_DataMgr->GameData->SetDirty(true);
-}
-
-void BoardMgr::LoadGame() {
-    const GameData& saved = m_DataMgr->GameData->data;
-    for (int i = 0; i < GameConfig::Row && i < static_cast<int>(saved.types.size()); ++i)
-        for (int j = 0; j < GameConfig::Column && j < static_cast<int>(saved.types[i].size()); ++j)
-            if (const int64_t value = saved.types[i][j]) m_Blocks[i][j] = CreatTargetBlock({i, j}, value, BlockEnum::NormalBlock);
 }
 
 int64_t BoardMgr::GetMaxBlock() const {

@@ -34,7 +34,6 @@ public:
     bool OpenGuide() const { return m_OpenGuide; }
     // (value, column) of the current step.
     Vector2Int TheyCount() const;
-    int Index() const { return m_Index; }
 
     void InitGuide();
     void CreatBlock();

@@ -19,9 +19,6 @@ public:
     void ResetView() { m_Index = 1; }
     void MaskHundler();
 
-    int index() const { return m_Index; }
-    const ui::GObjectPtr& hand() const { return m_Hand; }
-
 private:
     ui::GObjectPtr m_Hand;
     ui::GObjectPtr m_Mask;
