@@ -4,6 +4,8 @@
 // events land in a file the test reads back.
 #include <gtest/gtest.h>
 
+#include "app/Boot.h"
+
 #include <fstream>
 #include <memory>
 #include <string>
@@ -40,19 +42,7 @@ protected:
         host.abContent[Quarn::GameAbData::AbServerEid] = "{}";
         host.eventsFile = events_.path() / "events.jsonl";
         Quarn::InstallHostSettings(std::move(host));
-        options_.boot = [](engine::App& app) {
-            Master::SAssetsManager::ResetInstance();
-            tween::Package::Install(app);
-            auto root = std::make_shared<ui::GRoot>(app.options().designSize);
-            root->Install(app);
-            app.AddQuitHook([root]() mutable {
-                root->Uninstall();
-                root.reset();
-            });
-            Master::SPlayer::RegisterPresenterClass<Reward::RewardPresenter>();
-            Master::SPlayer::RegisterPresenterClass<Quarn::AdSdkPresenter>();
-            Master::SPlayer::RegisterPresenterClass<Quarn::CoreDataPresenter>();
-        };
+        options_.boot = app::Boot;
         options_.dataDir = data_.path();
     }
     ~BoardGameTest() override {

@@ -5,6 +5,8 @@
 // recorders.
 #include <gtest/gtest.h>
 
+#include "app/Boot.h"
+
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -70,19 +72,7 @@ protected:
 
         testing_support::TestAppOptions options;
         options.seed = seed;
-        options.boot = [](engine::App& app) {
-            Master::SAssetsManager::ResetInstance();
-            tween::Package::Install(app);
-            auto root = std::make_shared<ui::GRoot>(app.options().designSize);
-            root->Install(app);
-            app.AddQuitHook([root]() mutable {
-                root->Uninstall();
-                root.reset();
-            });
-            Master::SPlayer::RegisterPresenterClass<Reward::RewardPresenter>();
-            Master::SPlayer::RegisterPresenterClass<Quarn::AdSdkPresenter>();
-            Master::SPlayer::RegisterPresenterClass<Quarn::CoreDataPresenter>();
-        };
+        options.boot = app::Boot;
         app_ = std::make_unique<testing_support::TestApp>(options);
         Master::SPlayer::instance().CheckInit();
         Master::SPlayer::instance().OnEnterMainScene();
