@@ -44,6 +44,8 @@ public:
     // Decimal text cut, not rounded, to `keepCount` decimals; trailing zeros dropped when asked.
     static std::string NumberToString(double value, int keepCount, bool isTrimZero);
     static char GetDotChar();
+    // The pattern "0.###": rounded to at most three decimals, none when they are zero.
+    static std::string ToThreeDecimalsString(double value);
     static std::string ToThousandsString(int64_t v);
     static std::string ToKMBTUnitString(int64_t v);
     static std::string ToKMBTUnitString(const std::string& numberStr);

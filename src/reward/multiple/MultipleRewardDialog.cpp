@@ -7,6 +7,7 @@
 #include "presenter/runtime/SPlayer.h"
 #include "presenter/tween_action/TweenTool.h"
 #include "presenter/tween_action/tw.h"
+#include "presenter/util/Util.h"
 #include "reward/ledger/RewardPresenter.h"
 #include "reward/multiple/MultipleText.h"
 #include "sdk/ad/AdSdkPresenter.h"
@@ -37,7 +38,7 @@ void MultipleRewardDialog::OnEnter() {
     ui::GComponent* content = contentPane()->asCom();
     _reward = _newBlockData.amount;
     _rewardText = content->GetChild("rewardText").get();
-    _rewardText->SetText("+" + MultipleText::Amount(_reward));
+    _rewardText->SetText("+" + Master::Util::ToThreeDecimalsString(_reward));
     _BlockLoader = content->GetChild("blockLoader").get();
     _TextIndex = content->GetChild("TextIndex").get();
     _Controller = content->GetController("c2");
