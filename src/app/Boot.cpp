@@ -5,6 +5,7 @@
 #include "app/DialogOpeners.h"
 #include "app/Presenters.h"
 #include "app/Scenes.h"
+#include "game/views/MainViews.h"
 #include "presenter/assets/SAssetsManager.h"
 #include "presenter/language/LanguageMgr.h"
 #include "presenter/runtime/SPlayer.h"
@@ -31,6 +32,7 @@ void Boot(engine::App& app) {
     Language::LanguageMgr::SetNativeLanguage({Quarn::Sdk::GetSysLanguageCode, Quarn::Sdk::SetAppLanguageCode});
     RegisterPresenters();
     RegisterDialogOpeners();
+    RUVU::RegisterMainViews();
     RegisterScenes(app.scenes());
 }
 
