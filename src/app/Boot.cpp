@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/DesktopKeys.h"
 #include "app/DialogOpeners.h"
 #include "app/Presenters.h"
 #include "app/Scenes.h"
@@ -34,6 +35,7 @@ void Boot(engine::App& app) {
     RegisterDialogOpeners();
     RUVU::RegisterMainViews();
     RegisterScenes(app.scenes());
+    InstallDesktopKeys(app);
 }
 
 }  // namespace app

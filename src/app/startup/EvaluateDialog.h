@@ -19,6 +19,7 @@ public:
     void OnEnter() override {}
     void OnExit() override {}
     void InitTouchListener() override;
+    ui::GObject* BackButton() override { return contentPane()->GetChild("btnClose").get(); }
 
     int starCount() const { return m_starCount; }
     int ratingType() const { return m_ratingType; }

@@ -73,6 +73,18 @@ void InPutMgr::InputAreaEnd(ui::EventContext& context) {
     InputBlockReset();
 }
 
+void InPutMgr::KeyAim(int column) {
+    if (m_BoardMgr->IsEliminate() || column < 0 || column >= C::InputColumn) return;
+    m_SelectID = m_GuideMgr->OpenGuide() ? m_GuideMgr->TheyCount().y : column;
+    RefreshInputBlock();
+}
+
+// A key press cannot interrupt a touch in progress.
+void InPutMgr::KeyShoot() {
+    if (m_TouchId != -1 || m_BoardMgr->IsEliminate()) return;
+    InputBlockReset();
+}
+
 void InPutMgr::ChooseColumn(engine::Vector2 pointer) {
     if (m_GuideMgr->OpenGuide()) m_SelectID = m_GuideMgr->TheyCount().y;
     else SearchSelectID(pointer);

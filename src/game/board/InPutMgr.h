@@ -54,6 +54,9 @@ public:
     void InputAreaBegin(ui::EventContext& context);
     void InputAreaMove(ui::EventContext& context);
     void InputAreaEnd(ui::EventContext& context);
+    // Keyboard play: aim at a column (0 to 4) as a touch over it would, then shoot as its release would.
+    void KeyAim(int column);
+    void KeyShoot();
     void SearchSelectID(engine::Vector2 pointer);
     void RefreshInputBlock();
     void InputBlockReset();

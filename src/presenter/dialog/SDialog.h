@@ -42,6 +42,9 @@ public:
     virtual void OnTouchModalLayer() {}
     virtual void RemoveModalLayer();
     virtual void OnCloseAnimationFinish();
+    // The button the back key (Escape on desktop) presses while this dialog is on top; none: the
+    // key does nothing here.
+    virtual ui::GObject* BackButton() { return nullptr; }
 
     // Called from the concrete dialog's own constructor: the content is named after the class being
     // built. A missing package or item is the toolkit's error.

@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "presenter/runtime/RunInstance.h"
 #include "presenter/runtime/SPlayer.h"
+#include "ui/GRoot.h"
 
 namespace Master {
 namespace {
@@ -28,6 +29,19 @@ void SDialogManager::CloseAllDialog() {
     std::vector<std::shared_ptr<SDialog>> open;
     for (const auto& [name, dialog] : _dialogs) open.push_back(dialog);
     for (const auto& dialog : open) dialog->Close();
+}
+
+// Dialogs go to the top of the root as they open, so the last open one there is the one on top.
+bool SDialogManager::PressBack() {
+    ui::GRoot* root = ui::GRoot::inst();
+    for (int i = root ? root->numChildren() - 1 : -1; i >= 0; --i) {
+        auto* dialog = dynamic_cast<SDialog*>(root->GetChildAt(i).get());
+        if (!dialog || !dialog->isOpen()) continue;
+        ui::GObject* button = dialog->BackButton();
+        if (button && button->visible() && button->touchable()) button->onClick.Call(button);
+        return true;
+    }
+    return false;
 }
 
 void SDialogManager::OnDialogOpen(SDialog*) { UpdateRunning(); }

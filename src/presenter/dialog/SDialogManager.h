@@ -32,6 +32,9 @@ public:
     template <class T>
     void CloseDialog();
     void CloseAllDialog();
+    // The back key: presses the top open dialog's back button when it can be tapped. False when no
+    // dialog is open.
+    bool PressBack();
     bool hasAnyDialog() const { return !_dialogs.empty(); }
 
     // Called by the dialogs themselves.

@@ -25,6 +25,8 @@ public:
     void InitData(const Args& args) override;
     void OnEnter() override;
     void InitTouchListener() override;
+    // Back declines the multiplier, once no-thanks is offered.
+    ui::GObject* BackButton() override { return _btnNoThanks; }
     void OnClose() override;
     void OnExit() override {}
 

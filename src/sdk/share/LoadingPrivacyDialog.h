@@ -15,6 +15,7 @@ public:
     void OnEnter() override;
     void OnExit() override {}
     void InitTouchListener() override;
+    ui::GObject* BackButton() override { return contentPane()->GetChild("m_btnNo").get(); }
 
     // Runs the link's page: "PP" the privacy centre, "TT" the terms of use; other tags nothing.
     static void OpenLink(const std::string& linkTag);
