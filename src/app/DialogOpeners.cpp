@@ -1,6 +1,7 @@
 #include "app/DialogOpeners.h"
 
 #include "app/startup/StartupDialogs.h"
+#include "game/views/RatingPrompt.h"
 #include "reward/multiple/MultipleRewardDialog.h"
 #include "sdk/facade/QuarnSDK.h"
 
@@ -9,6 +10,7 @@ namespace app {
 void RegisterDialogOpeners() {
     auto& dialogs = Quarn::QuarnSDK::dialogs();
     dialogs.multipleReward = [](const RUVU::MultipleRewardData& data) { RUVU::MultipleRewardDialog::OpenDialog(data); };
+    RUVU::MultipleRewardDialog::SetClosePrompt(RUVU::PromptRatingAfterAward);
     RegisterStartupDialogs();
 }
 

@@ -37,11 +37,6 @@ namespace board_game_test {
 class BoardGameTest : public ::testing::Test {
 protected:
     BoardGameTest() {
-        Quarn::HostSettings host;
-        host.testConfig = R"({"log":false})";
-        host.abContent[Quarn::GameAbData::AbServerEid] = "{}";
-        host.eventsFile = events_.path() / "events.jsonl";
-        Quarn::InstallHostSettings(std::move(host));
         options_.boot = app::Boot;
         options_.dataDir = data_.path();
     }
@@ -58,6 +53,11 @@ protected:
     }
     // The run without the game yet: the option store is up, the saved record can be prepared.
     void Boot() {
+        Quarn::HostSettings host;
+        host.testConfig = R"({"log":false})";
+        if (!money) host.abContent[Quarn::GameAbData::AbServerEid] = "{}";
+        host.eventsFile = events_.path() / "events.jsonl";
+        Quarn::InstallHostSettings(std::move(host));
         KXBASE::SysManager::Clear();
         app_ = std::make_unique<testing_support::TestApp>(options_);
         Master::SPlayer::instance().CheckInit();
@@ -72,6 +72,9 @@ protected:
         app_.reset();
         Start();
     }
+
+    // The money switch the remote A/B answers with at the next boot.
+    bool money = false;
 
     testing_support::TestApp& app() { return *app_; }
     RUVU::GameMgr& game() { return *RUVU::GameMgr::Current(); }

@@ -162,7 +162,19 @@ void MultipleRewardDialog::OnReward(double multiple) {
 }
 
 // The dialog's listeners go with it; its own waits end here.
-void MultipleRewardDialog::OnClose() { tween::Package::Kill(WaitKey()); }
+void MultipleRewardDialog::OnClose() {
+    tween::Package::Kill(WaitKey());
+    if (ClosePrompt()) ClosePrompt()(_newBlockData);
+}
+
+std::function<void(const MultipleRewardData&)>& MultipleRewardDialog::ClosePrompt() {
+    static std::function<void(const MultipleRewardData&)> prompt;
+    return prompt;
+}
+
+void MultipleRewardDialog::SetClosePrompt(std::function<void(const MultipleRewardData&)> prompt) {
+    ClosePrompt() = std::move(prompt);
+}
 
 void MultipleRewardDialog::After(float seconds, std::function<void()> action) {
     tween::Interval(seconds)->SetTarget(WaitKey()).OnComplete(std::move(action));

@@ -36,10 +36,13 @@ public:
 
     // The atoms a base amount taken `multiple` times books.
     static int64_t RewardAtoms(double reward, double multiple, LucyAwardType type);
+    // The game above asks for a rating when some awards close; it hands its rule in at start-up.
+    static void SetClosePrompt(std::function<void(const MultipleRewardData&)> prompt);
 
     bool hasReward() const { return _hasReward; }
 
 private:
+    static std::function<void(const MultipleRewardData&)>& ClosePrompt();
     void ShowNoThanksLater();
     void RequestInterstitial() const;
     void After(float seconds, std::function<void()> action);
