@@ -82,9 +82,10 @@ public:
     void AddQuitHook(std::function<void()> hook) { quitHooks_.push_back(std::move(hook)); }
     // Draws the frame; called when the window presents and for screenshots.
     void SetDrawHook(std::function<void(Renderer&)> draw) { draw_ = std::move(draw); }
+    // One frame's drawing into `renderer` (benchmarks draw into renderers of their own).
+    void Draw(Renderer& renderer);
 
 private:
-    void Draw(Renderer& renderer);
 
     AppOptions options_;
     std::unique_ptr<Clock> clock_;

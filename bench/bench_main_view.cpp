@@ -1,0 +1,35 @@
+// One frame of the board screen with a full board: the frame's update (board, views, tweens, the
+// power bar's cycle) and the whole screen drawn by the software renderer at the window's size.
+#include <benchmark/benchmark.h>
+
+#include "app/BoardScenario.h"
+#include "engine/Renderer.h"
+
+namespace {
+
+// Thirty blocks of every colour, none mergeable with a neighbour.
+app::BoardValues FullBoard() {
+    app::BoardValues values{};
+    for (std::size_t r = 0; r < 6; ++r)
+        for (std::size_t c = 0; c < 5; ++c) values[r][c] = int64_t{2} << ((r * 5 + c * 2) % 11);
+    return values;
+}
+
+void BM_FrameMainView(benchmark::State& state) {
+    app::BoardSessionOptions options;
+    options.seed = 1;
+    options.money = true;
+    app::BoardSession session(options);
+    session.Load(FullBoard(), 2, 5);
+    const engine::Vector2 pixels{static_cast<float>(state.range(0)), static_cast<float>(state.range(1))};
+    auto renderer = engine::MakeSoftwareRenderer({1080, 1920}, pixels);
+    auto frame = [&] {
+        session.app().Step();
+        session.app().Draw(*renderer);
+    };
+    for (int i = 0; i < 30; ++i) frame();  // images rasterised once, the power bar tweened in
+    for (auto _ : state) frame();
+}
+BENCHMARK(BM_FrameMainView)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+}  // namespace
