@@ -7,6 +7,7 @@
 
 #include "app/BoardCommand.h"
 #include "app/Boot.h"
+#include "app/FrameTimes.h"
 #include "app/PackCommand.h"
 #include "app/Scenes.h"
 #include "app/Script.h"
@@ -22,6 +23,7 @@ struct RunOptions {
     std::optional<int> frames;
     std::string script;
     std::string screenshot;
+    std::string frameTimes;
     std::string hostSettings;
 };
 
@@ -45,6 +47,8 @@ int RunGame(RunOptions& o) {
     if (!o.script.empty()) steps = LoadScript(o.script);
     engine::App game(o.app);
     Boot(game);
+    FrameTimes frameTimes;
+    if (!o.frameTimes.empty()) frameTimes.Install(game);
     game.scenes().LoadScene(StartScene());
     bool ok = true;
     if (!o.script.empty()) ok = RunScript(game, steps);
@@ -52,6 +56,10 @@ int RunGame(RunOptions& o) {
     else game.Run();
     if (!o.screenshot.empty() && !game.SaveScreenshot(o.screenshot)) ok = false;
     game.Quit();
+    if (!o.frameTimes.empty() && !frameTimes.Write(o.frameTimes)) {
+        std::fprintf(stderr, "mergeup: cannot write %s\n", o.frameTimes.c_str());
+        ok = false;
+    }
     return ok ? 0 : 1;
 }
 
@@ -66,6 +74,7 @@ int Main(int argc, char** argv) {
     cli.add_option("--frames", o.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
     cli.add_option("--script", o.script, "Play a JSON script of steps, then quit");
     cli.add_option("--screenshot", o.screenshot, "At the end, write the whole screen at design size to this PNG");
+    cli.add_option("--frame-times", o.frameTimes, "At the end, write each frame's wall-clock milliseconds to this file");
     PackOptions pack;
     CLI::App* packCommand = AddPackCommand(cli, pack);
     BoardOptions board;

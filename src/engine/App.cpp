@@ -1,6 +1,7 @@
 #include "engine/App.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
@@ -68,6 +69,7 @@ App& App::Current() {
 bool App::HasCurrent() { return g_current != nullptr; }
 
 void App::Step() {
+    const auto workStart = std::chrono::steady_clock::now();
     double now = clock_->Seconds();
     Time::BeginFrame(now - lastSeconds_);
     lastSeconds_ = now;
@@ -80,6 +82,7 @@ void App::Step() {
     for (auto& [id, hook] : hooks)
         if (std::any_of(hooks_.begin(), hooks_.end(), [id = id](auto& h) { return h.first == id; })) hook();
     if (Renderer* r = backend_->renderer()) Draw(*r);
+    lastFrameWork_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - workStart).count();
     backend_->Present();
     clock_->EndFrame();
 }

@@ -47,6 +47,9 @@ public:
     static bool HasCurrent();
 
     void Step();                  // one frame
+    // Wall-clock milliseconds the last frame spent before presenting: its update and its drawing,
+    // without the wait for the display.
+    double lastFrameWork() const { return lastFrameWork_; }
     void Run();                   // frames until quit is requested, then Quit()
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -102,6 +105,7 @@ private:
     std::function<void(Renderer&)> draw_;
     double lastSeconds_ = 0;
     bool quitRequested_ = false;
+    double lastFrameWork_ = 0;
     bool quit_ = false;
     static inline uint64_t s_lastRunSerial_ = 0;
     const uint64_t runSerial_ = ++s_lastRunSerial_;
