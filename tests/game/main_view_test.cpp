@@ -189,3 +189,26 @@ TEST_F(MainViewTest, RefreshingWithOtherDataIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainViewTest, TheBoardScreenMidGameLooksAsDesigned) {
+    money = true;
+    Start();
+    auto* ledger = Reward::RewardPresenter::Instance();
+    ledger->AddAtom(Reward::RewardItemType::Gold, 1250 * 10000, Reward::RewardPresenter::EffectNone,
+                    Reward::RewardPresenter::WayOrdinary);
+    ledger->AddAtom(Reward::RewardItemType::Cash, 37500, Reward::RewardPresenter::EffectNone,
+                    Reward::RewardPresenter::WayOrdinary);
+    board().ResetGame();
+    saved().types = {{64, 128, 256, 512, 1024}, {32, 16, 8, 4, 2048}, {2, 4, 0, 2, 8}, {8, 0, 0, 0, 16}, {0, 0, 0, 0, 0},
+             {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
+    board().LoadGame();
+    board().CreatBlock(4);
+    data().MainData.gamepower = 6;
+    Refresh(Target(5));
+    app().Seconds(2);
+    EXPECT_TRUE(app().MatchesScreenshot("main_view"));
+}
+
+}  // namespace
