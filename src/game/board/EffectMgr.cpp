@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/App.h"
 #include "frame/utils/GameUtlis.h"
 #include "game/board/BoardFrame.h"
 #include "game/board/GameConfig.h"
+#include "game/board/LightEffect.h"
+#include "game/board/UpLevelEffect.h"
 #include "presenter/audio/SAudioManager.h"
-#include "presenter/util/Util.h"
+#include "presenter/tween_action/tw.h"
 #include "ui/GRoot.h"
 #include "ui/Transition.h"
 #include "ui/UIPackage.h"
@@ -45,6 +49,9 @@ void EffectMgr::_InitMgr() {
     m_UpLevelPool = frame::Pool<KXBASE::UpLevelPool>(PoolConfig::UpLevelPool);
     m_ElemtEffectPool = frame::Pool<KXBASE::ElemtEffectPool>(PoolConfig::ElemtEffectPool);
     m_BlockGGEffectPool = frame::Pool<KXBASE::BlockGGEffectPool>(PoolConfig::BlockGGEffectPool);
+    engine::SceneManager& scenes = engine::App::Current().scenes();
+    scenes.RegisterPrefab(std::string(ResoursesConfig::LightUrl), BuildLight);
+    scenes.RegisterPrefab(std::string(ResoursesConfig::UpLevelUrl), BuildUpLevel);
     const ui::GRoot* root = ui::GRoot::inst();
     m_Center = root ? engine::Vector3{root->width() * 0.5f, root->height() * 0.5f, 0} : engine::Vector3{540, 960, 0};
 }
@@ -118,14 +125,43 @@ void EffectMgr::ShowBlockEffect(int64_t level, engine::Vector3 pos) {
     ShowFor(m_BlockGGEffectPool, obj, pos, 2);
 }
 
-// The continuation runs 0.1 s before the trail would arrive.
+// The continuation runs 0.1 s before the trail arrives; it runs even when nothing can be drawn.
 void EffectMgr::ShowUpLevelEffect(engine::Vector3 start, engine::Vector3 end, std::function<void()> callback) {
-    Master::Util::LogDebug("ShowUpLevelEffect", start.x, start.y, end.x, end.y);
     frame::After(0.4f, std::move(callback));
+    engine::GameObject* obj = m_UpLevelPool->GetObj(std::string(ResoursesConfig::UpLevelUrl));
+    auto* trail = obj ? obj->GetComponent<UpLevelTrail>() : nullptr;
+    if (!trail) return;
+    trail->SetEmitting(true);
+    trail->SetParent(*Parent());
+    const std::vector<engine::Vector3> path = KXBASE::GameUtlis::Path(start, end, (start + end) * 0.5f, 50);
+    obj->transform.localPosition = path.front();
+    auto action = Master::tw::Path(0.5f, path, tween::Ease::InOutCirc, tween::PathType::Linear,
+                                   Master::tw::PathMode::Full3D, 10);
+    auto move = Master::tw::RunTween(obj, action);
+    move->OnComplete([pool = m_UpLevelPool, obj, trail, first = path.front()] {
+        trail->SetEmitting(false);
+        obj->transform.localPosition = first;
+        pool->RecycleObj(*obj);
+    });
 }
 
+// The bolt grows from the start to the end, holds, and shrinks back into the start.
 void EffectMgr::ShowLight(engine::Vector3 start, engine::Vector3 end) {
-    Master::Util::LogDebug("ShowLight", start.x, start.y, end.x, end.y);
+    const float distance = (end - start).magnitude();
+    const float angle = KXBASE::GameUtlis::Angle(start, end);
+    engine::GameObject* obj = m_LightEffectPool->GetObj(std::string(ResoursesConfig::LightUrl));
+    auto* sprite = obj ? obj->GetComponent<LightSprite>() : nullptr;
+    if (!sprite) return;
+    const float height = sprite->size.y;
+    sprite->size = {0, height};
+    sprite->TweenSize({distance * 100 / 25, height}, 0.1f);
+    obj->transform.localPosition = start;
+    obj->transform.localEulerAngles = {0, 0, angle};
+    sprite->SetParent(*Parent());
+    obj->transform.localScale = {50, 25, 1};
+    frame::After(0.5f, [pool = m_LightEffectPool, obj, sprite, height] {
+        sprite->TweenSize({0, height}, 0.3f)->OnComplete([pool, obj] { pool->RecycleObj(*obj); });
+    });
 }
 
 }  // namespace RUVU

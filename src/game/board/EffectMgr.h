@@ -2,7 +2,8 @@
 // Short-lived effects of the board: combo counter and sound, praise words, gold amounts and bursts,
 // the burst of a removed block, the level-up trail and the lightning. Each takes an object from its
 // pool, shows it on the effect layer (the "EffectView" view) and gives it back after a fixed time.
-// The trail and the lightning are world-space effects still to come: they only keep their timing.
+// The trail and the lightning are pooled scene objects (prefabs "Effect/UpLevel" and "Effect/Light")
+// whose pictures on the effect layer follow them; their positions are in root (design) space.
 #include <cstdint>
 #include <functional>
 #include <memory>
