@@ -1,6 +1,7 @@
 #include "app/DialogOpeners.h"
 
 #include "app/startup/StartupDialogs.h"
+#include "game/views/GameDialogs.h"
 #include "game/views/RatingPrompt.h"
 #include "reward/multiple/MultipleRewardDialog.h"
 #include "sdk/facade/QuarnSDK.h"
@@ -12,6 +13,7 @@ void RegisterDialogOpeners() {
     dialogs.multipleReward = [](const RUVU::MultipleRewardData& data) { RUVU::MultipleRewardDialog::OpenDialog(data); };
     RUVU::MultipleRewardDialog::SetClosePrompt(RUVU::PromptRatingAfterAward);
     RegisterStartupDialogs();
+    RUVU::RegisterGameDialogs();
 }
 
 }  // namespace app

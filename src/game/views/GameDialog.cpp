@@ -1,0 +1,20 @@
+#include "game/views/GameDialog.h"
+
+namespace RUVU {
+namespace {
+
+constexpr float PopStartScale = 0.6f;
+constexpr float PopDuration = 0.35f;
+constexpr float FadeDuration = 0.15f;
+
+}  // namespace
+
+void PopIn(ui::GComponent& content) {
+    content.SetPivot(0.5f, 0.5f);
+    content.SetScale(PopStartScale, PopStartScale);
+    content.SetAlpha(0);
+    content.TweenScale({1, 1}, PopDuration)->SetEase(tween::Ease::OutBack);
+    content.TweenFade(1, FadeDuration);
+}
+
+}  // namespace RUVU
