@@ -66,6 +66,7 @@ void BoardMgr::_StartMgr() {
             ResetGame();
         } else {
             LoadGame();
+            m_DataMgr->MainData.gamepower = saved.gamepower;
             saved.gamecount += 1;
             if (BoardViews::instance().openViews) BoardViews::instance().openViews(m_DataMgr->MainData);
             frame::Views()->OpenView<KXBASE::IFView>(UIConfig::EffectView);

@@ -31,6 +31,7 @@ void BoardMgr::SaveGameData() {
     // Between a reset and the next waiting block, the value that block will take.
     saved.controltype = m_ControlBlock ? m_ControlBlock->GetBlockType() : main.targetball;
     saved.gameover = m_IsGameOver;
+    saved.gamepower = main.gamepower;
     m_DataMgr->GameData->SetDirty(true);
 }
 

@@ -31,10 +31,12 @@ struct GameData {
     bool isfspin = false;
     int gamecount = 0;
     int evaluateCount = 0;
+    // The power bar of the saved board, so that a restart keeps the shots towards the next prop.
+    int gamepower = 0;
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(GameData, types, controltype, maxblockid, currblockid, luckyspincount,
                                                 topblockisreserve, blockawaditemid, awardid, gameover, showevaluate,
-                                                isfrcombine, isfspin, gamecount, evaluateCount)
+                                                isfrcombine, isfspin, gamecount, evaluateCount, gamepower)
 };
 
 struct TopItemData {
