@@ -4,7 +4,7 @@
 #include "game/views/GameDialogs.h"
 #include "game/views/RatingPrompt.h"
 #include "reward/multiple/MultipleRewardDialog.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 
 namespace app {
 

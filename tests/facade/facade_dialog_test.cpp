@@ -1,6 +1,6 @@
 // The facade queues reward dialogs behind the open ones and opens menus at once.
 #include "presenter/DialogTest.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 
 namespace presenter_test {
 namespace {

@@ -38,7 +38,7 @@
 #include "sdk/ab/GameAbData.h"
 #include "sdk/ad/AdSdkPresenter.h"
 #include "sdk/bridge/HostSettings.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 #include "support/TestApp.h"
 #include "tween/Tween.h"
 #include "ui/GRoot.h"

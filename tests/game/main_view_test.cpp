@@ -5,7 +5,7 @@
 #include "game/board/BoardViews.h"
 #include "game/board/GameConfig.h"
 #include "game/views/MainView.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 #include "ui/GProgressBar.h"
 
 namespace {

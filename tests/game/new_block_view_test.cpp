@@ -10,7 +10,7 @@
 #include "game/views/NewBlockView.h"
 #include "game/views/SettleAwardView.h"
 #include "presenter/util/Util.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "game/views/RatingPrompt.h"
 #include "reward/multiple/MultipleRewardDialog.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 #include "sdk/share/EvaluatePresenter.h"
 
 namespace {

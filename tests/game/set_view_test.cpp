@@ -13,7 +13,7 @@
 #include "presenter/audio/SAudioManager.h"
 #include "presenter/audio/SVibrationManager.h"
 #include "presenter/language/LanguageMgr.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 
 namespace {
 

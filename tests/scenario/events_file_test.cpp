@@ -15,7 +15,7 @@
 #include "reward/ledger/RewardPresenter.h"
 #include "sdk/bridge/HostSettings.h"
 #include "sdk/bridge/Sdk.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 #include "sdk/track/SdkTrack.h"
 #include "support/TestApp.h"
 

@@ -7,7 +7,7 @@
 #include "presenter/util/Util.h"
 #include "sdk/ab/SdkAb.h"
 #include "sdk/bridge/HostSettings.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 #include "support/TestApp.h"
 
 namespace {

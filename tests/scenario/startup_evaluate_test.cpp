@@ -8,7 +8,7 @@
 #include "app/startup/StartupDialogs.h"
 #include "presenter/dialog/SDialogManager.h"
 #include "presenter/runtime/SPlayer.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 #include "sdk/share/EvaluatePresenter.h"
 #include "support/TestApp.h"
 

@@ -1,7 +1,7 @@
 #include "app/startup/StartupDialogs.h"
 
 #include "app/startup/EvaluateDialog.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 
 namespace app {
 

@@ -7,7 +7,7 @@
 #include "game/board/EffectMgr.h"
 #include "game/board/GameMgr.h"
 #include "presenter/util/Util.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 #include "sdk/track/SdkTrack.h"
 #include "sdk/track/TrackConfig.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/sys_manager/IMgr.h"
-#include "sdk/facade/GameRecords.h"
+#include "facade/GameRecords.h"
 
 namespace RUVU {
 

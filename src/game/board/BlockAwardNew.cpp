@@ -10,7 +10,7 @@
 #include "game/board/ConfigLookup.h"
 #include "game/board/ConfigurationMgr.h"
 #include "game/board/DataMgr.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 #include "sdk/track/SdkTrack.h"
 #include "sdk/track/TrackConfig.h"
 #include "ui/GRoot.h"

@@ -4,7 +4,7 @@
 #include "game/board/DataMgr.h"
 #include "game/board/EffectMgr.h"
 #include "game/board/PropMgr.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 #include "sdk/track/SdkTrack.h"
 #include "sdk/track/TrackConfig.h"
 

@@ -2,7 +2,7 @@
 #include "game/board/ConfigurationMgr.h"
 
 #include "game/board/ConfigLookup.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 
 namespace RUVU {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/board/PropType.h"
 #include "reward/multiple/MultipleRewardData.h"
 #include "sdk/ab/GameCoreConfig.h"
-#include "sdk/facade/GameRecords.h"
+#include "facade/GameRecords.h"
 
 namespace RUVU {
 

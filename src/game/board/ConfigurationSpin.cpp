@@ -5,7 +5,7 @@
 #include "game/board/DataMgr.h"
 #include "presenter/util/RandomUtil.h"
 #include "presenter/util/Util.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 
 namespace RUVU {
 namespace {

@@ -4,7 +4,7 @@
 #include "presenter/option/SDataManager.h"
 #include "reward/ledger/RewardPresenter.h"
 #include "sdk/ab/CoreDataPresenter.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 
 namespace RUVU {
 

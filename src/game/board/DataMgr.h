@@ -4,7 +4,7 @@
 #include "frame/sys_manager/IMgr.h"
 #include "game/board/GameData.h"
 #include "presenter/option/SDataOption.h"
-#include "sdk/facade/GameRecords.h"
+#include "facade/GameRecords.h"
 
 namespace RUVU {
 

@@ -4,7 +4,7 @@
 #include "game/views/HelpView.h"
 #include "game/views/NewBlockView.h"
 #include "game/views/SetView.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 
 namespace RUVU {
 

@@ -4,7 +4,7 @@
 #include "game/board/GameConfig.h"
 #include "game/board/GameMgr.h"
 #include "game/views/BlockTile.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 
 namespace RUVU {
 

@@ -3,7 +3,7 @@
 // (placement ji_3) or a restart on an empty board. The back key does nothing here: the player chooses.
 #include "game/views/GameDialog.h"
 #include "sdk/ad/SdkIdentify.h"
-#include "sdk/facade/GameRecords.h"
+#include "facade/GameRecords.h"
 
 namespace RUVU {
 

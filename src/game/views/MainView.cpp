@@ -10,7 +10,7 @@
 #include "presenter/util/Util.h"
 #include "reward/counter/RewardRefreshAnimation.h"
 #include "reward/counter/RewardRefreshConfig.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 #include "sdk/track/SdkTrack.h"
 #include "sdk/track/TrackConfig.h"
 

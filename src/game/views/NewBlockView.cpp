@@ -9,7 +9,7 @@
 #include "game/views/SettleAwardView.h"
 #include "presenter/util/Util.h"
 #include "reward/ledger/RewardPresenter.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 
 namespace RUVU {
 namespace {

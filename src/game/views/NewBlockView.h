@@ -3,7 +3,7 @@
 // (multiplied or settled plainly, as the value's rule says) or, near the diamond limit, in gold.
 // Closing it moves the target strip of the main view one value on.
 #include "game/views/GameDialog.h"
-#include "sdk/facade/GameRecords.h"
+#include "facade/GameRecords.h"
 
 namespace RUVU {
 

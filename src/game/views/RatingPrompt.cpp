@@ -2,7 +2,7 @@
 
 #include "game/board/GameData.h"
 #include "presenter/option/SDataManager.h"
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 #include "sdk/share/EvaluatePresenter.h"
 
 namespace RUVU {

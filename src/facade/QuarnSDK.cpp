@@ -1,4 +1,4 @@
-#include "sdk/facade/QuarnSDK.h"
+#include "facade/QuarnSDK.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 
 #include "reward/ledger/RewardItemType.h"
 #include "sdk/ad/SdkIdentify.h"
-#include "sdk/facade/GameRecords.h"
+#include "facade/GameRecords.h"
 
 namespace Quarn {
 
