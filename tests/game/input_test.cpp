@@ -19,13 +19,13 @@ protected:
     std::vector<int> aims;  // the column of every aiming event
 };
 
-// The five touch ranges start at 112.5 and are 190 wide; both ends count and a shared edge goes
-// to the later column.
+// The five touch ranges are the drawn columns, from 60 and 190 wide; both ends count and a shared
+// edge goes to the later column. x = 660 is inside column 3's cell.
 TEST_F(InputTest, ATouchAimsAtTheColumnUnderIt) {
     const struct {
         float x;
         int column;
-    } cases[] = {{0, 0}, {112.5f, 0}, {302, 0}, {302.5f, 1}, {492.5f, 2}, {700, 3}, {1062.5f, 4}, {1079, 4}};
+    } cases[] = {{0, 0}, {60, 0}, {249, 0}, {250, 1}, {440, 2}, {660, 3}, {819, 3}, {820, 4}, {1079, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         app().Press(c.x, 960);
@@ -35,6 +35,18 @@ TEST_F(InputTest, ATouchAimsAtTheColumnUnderIt) {
         app().Release(c.x, 700);
         Settle();
         for (const auto& highlight : input().inputBlocks()) EXPECT_FALSE(highlight->selected());
+    }
+}
+
+// Each highlight's top-left corner is the corner of its column's top cell, so it covers that column only.
+TEST_F(InputTest, AHighlightCoversExactlyItsColumn) {
+    const float half = RUVU::GameConfig::Distance / 2;
+    for (int column = 0; column < RUVU::GameConfig::Column; ++column) {
+        SCOPED_TRACE(column);
+        const engine::Vector3 cell = board().GetArrayPos()[0][column];
+        const engine::Vector3 corner = input().inputBlocks()[column]->GetPosition();
+        EXPECT_FLOAT_EQ(corner.x, cell.x - half);
+        EXPECT_FLOAT_EQ(corner.y, cell.y - half);
     }
 }
 

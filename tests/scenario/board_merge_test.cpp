@@ -85,6 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
                       return b;
                   }(),
                   1, {128}, {{5, 4}}},
+        // Eight 2s take longer to slide in than two searches' wait: the 256 is raised before the next
+        // search, which finds it beside the 256 that fell under it.
+        MergeCase{"EightBlocksRaisedBeforeTheNextSearch",
+                  Board({{2, 2, 2, 2, 4}, {2, 2, 2, 2, 0}, {0, 0, 256, 0, 0}}), 8, 4,
+                  Board({{0, 0, 512, 0, 4}, {0, 0, 0, 0, 8}}), 2, {256, 512}, {{0, 2}, {0, 2}}},
         MergeCase{"MergeUpToLevelThirty", Board({{0, 0, k29, 0, 0}}), k29, 2, Board({{0, 0, k30, 0, 0}}), 1, {k30}, {{0, 2}}},
         MergeCase{"MergeAboveLevelThirtyLeavesAnEmptyCell", Board({{0, 0, k30, 0, 0}}), k30, 2, Board({}), 1, {0}, {{0, 2}}}),
     [](const ::testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });

@@ -50,6 +50,15 @@ TEST(BoardProp, LevelUpDoublesOnlyTheMostIsolatedSmallestBlocksOtherwise) {
     EXPECT_EQ(Show(shot.board), Show(Board({{64, 32, 128, 64, 256}})));
 }
 
+// The level-up closes the prop's mask and nothing merges after it: the mask is still fading out
+// when the next shot comes, and must not take that touch.
+TEST(BoardProp, TheShotRightAfterAPropIsTaken) {
+    app::BoardSession session(Options());
+    session.Load(Board({{64, 32, 128, 0, 256}}), 32, 9);
+    ASSERT_EQ(Show(session.Shoot(3, 4).board), Show(Board({{64, 32, 128, 64, 256}})));
+    EXPECT_TRUE(session.Shoot(0).accepted);
+}
+
 class BoardPropKind : public ::testing::Test {
 protected:
     void Play(int kind, const BoardValues& board) {

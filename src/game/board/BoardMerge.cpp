@@ -43,8 +43,6 @@ engine::Routine BoardMgr::SearchEliminateRoutine() {
         m_Combo += static_cast<int>(groups.size());
         co_await WaitForSeconds{GameConfig::WaitTime};
 
-        std::size_t largest = 0;
-        for (const Group& group : groups) largest = std::max(largest, group.size());
         auto raised = std::make_shared<bool>(false);
         StartRoutine(EliminateBlock(std::move(groups), m_ControlBlock, raised));
         co_await WaitForSeconds{GameConfig::WaitTime};
@@ -53,12 +51,9 @@ engine::Routine BoardMgr::SearchEliminateRoutine() {
         frame::Views()->RefreshView(UIConfig::MainView, &m_DataMgr->MainData);
         co_await WaitForSeconds{GameConfig::WaitTime};
 
-        // Merged blocks of groups up to seven show their values before the next search (0.35 s against
-        // 0.36 s); waiting for it keeps a frame boundary from reordering the two.
-        if (GameConfig::RecycleTime * static_cast<float>(largest) < 2 * GameConfig::WaitTime) {
-            engine::WaitUntil shown{[raised] { return *raised; }};
-            co_await std::move(shown);
-        }
+        // The next search sees the merged blocks' new values, however long a large group takes to slide in.
+        engine::WaitUntil shown{[raised] { return *raised; }};
+        co_await std::move(shown);
     }
 }
 

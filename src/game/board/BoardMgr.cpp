@@ -54,10 +54,7 @@ void BoardMgr::_StartMgr() {
     const float height = root ? root->height() : 1920;
     using C = GameConfig;
     for (int i = 0; i < C::Row; ++i)
-        for (int j = 0; j < C::Column; ++j)
-            m_BlockPos[i][j] = {C::Distance * 0.5f + (width - C::Distance * C::InputColumn) * 0.5f + C::Distance * j -
-                                    C::BlockOffsetX,
-                                (height - C::Distance * C::Row) * 0.5f + C::Distance * i + C::BoardPos, 0};
+        for (int j = 0; j < C::Column; ++j) m_BlockPos[i][j] = C::CellPosition(i, j, width, height);
 
     GameData& saved = m_DataMgr->GameData->data;
     if (!saved.types.empty()) {

@@ -17,4 +17,9 @@ const std::vector<engine::Color>& GameConfig::BlockColor() {
     return colors;
 }
 
+engine::Vector3 GameConfig::CellPosition(int row, int column, float width, float height) {
+    return {Distance * 0.5f + (width - Distance * InputColumn) * 0.5f + Distance * column - BlockOffsetX,
+            (height - Distance * Row) * 0.5f + Distance * row + BoardPos, 0};
+}
+
 }  // namespace RUVU

@@ -57,6 +57,8 @@ struct GameConfig {
     static constexpr float PowerSliderMax = 10;
     // The trail tint per display index (index 0 = COLOR2), parsed once.
     static const std::vector<engine::Color>& BlockColor();
+    // Where a block of cell (row, column) is placed (its centre) on a UI root of the given size.
+    static engine::Vector3 CellPosition(int row, int column, float width, float height);
 };
 
 // View keys; each is also the view's UI package and component.

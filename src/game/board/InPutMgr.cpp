@@ -40,8 +40,10 @@ void InPutMgr::CreatControl() {
         block->Init();
         block->SetType(i);
         block->SetSize({C::Distance, C::Distance * C::Row});
-        const float x = C::Distance * 0.25f + (width - C::Distance * C::InputColumn) * 0.5f + C::Distance * i;
-        const float y = (height - C::Distance * C::Row) * 0.5f - C::Distance * 0.25f + C::BoardPos;
+        // The highlight and its touch range cover exactly the drawn column, from its top cell to the launch row.
+        const engine::Vector3 top = C::CellPosition(0, i, width, height);
+        const float x = top.x - C::Distance * 0.5f;
+        const float y = top.y - C::Distance * 0.5f;
         block->SetPosition({x, y, 0});
         block->SetParent(m_Parent);
         m_TargetPos.push_back({x, x + C::Distance});

@@ -20,11 +20,14 @@ void PropView::_Init() {
 void PropView::ShowMask() {
     tween::Package::Kill(m_Mask.get());
     m_Mask->SetVisible(true);
+    m_Mask->SetTouchable(true);
     m_Mask->TweenFade(kMaskAlpha, kFade);
 }
 
+// A closing mask lets touches through at once: the board is playable again while it fades.
 void PropView::CloseMask() {
     tween::Package::Kill(m_Mask.get());
+    m_Mask->SetTouchable(false);
     m_Mask->TweenFade(0, kFade)->OnComplete([mask = m_Mask] { mask->SetVisible(false); });
 }
 
