@@ -101,6 +101,8 @@ void BoardSession::Load(const BoardValues& values, int64_t waiting, int gamepowe
     board().LoadGame();
     board().CreatBlock(waiting);
     data.MainData.gamepower = gamepower;
+    // As at start, a board that takes nothing is lost at once.
+    board().GameOver();
 }
 
 // The board moves on only through routines on the frame: with none left, a busy board stays busy.

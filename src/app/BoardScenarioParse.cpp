@@ -1,7 +1,10 @@
 // Reading and writing the scriptable board's JSON.
 #include "app/BoardScenario.h"
 
+#include <initializer_list>
 #include <string>
+
+#include "game/board/GameConfig.h"
 
 namespace app {
 namespace {
@@ -23,11 +26,20 @@ int64_t Integer(const json& value, const std::string& field) {
     return value.get<int64_t>();
 }
 
-bool PowerOfTwo(int64_t value) { return value >= 2 && (value & (value - 1)) == 0; }
+// A member this reader does not know is a typing mistake, not something to skip.
+void OnlyMembers(const json& object, std::initializer_list<const char*> names, const std::string& prefix) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        bool known = false;
+        for (const char* name : names) known = known || it.key() == name;
+        if (!known) Fail(prefix + it.key(), "unknown member");
+    }
+}
+
+const std::string kBlockValues = "a power of two from 2 to 2^30";
 
 int64_t BlockValue(const json& value, const std::string& field) {
     const int64_t v = Integer(value, field);
-    if (!PowerOfTwo(v)) Fail(field, std::to_string(v) + " is not a power of two from 2");
+    if (!RUVU::GameConfig::IsBlockValue(v)) Fail(field, std::to_string(v) + " is not " + kBlockValues);
     return v;
 }
 
@@ -40,7 +52,7 @@ BoardValues Board(const json& rows) {
         for (std::size_t j = 0; j < 5; ++j) {
             const std::string cell = row + "[" + std::to_string(j) + "]";
             const int64_t v = Integer(rows[i][j], cell);
-            if (v != 0 && !PowerOfTwo(v)) Fail(cell, std::to_string(v) + " is not 0 or a power of two");
+            if (v != 0 && !RUVU::GameConfig::IsBlockValue(v)) Fail(cell, std::to_string(v) + " is not 0 or " + kBlockValues);
             board[i][j] = v;
         }
     }
@@ -53,6 +65,7 @@ std::vector<BoardShot> Shots(const json& list) {
     for (std::size_t k = 0; k < list.size(); ++k) {
         const std::string field = "shots[" + std::to_string(k) + "]";
         if (!list[k].is_object()) Fail(field, "must be an object");
+        OnlyMembers(list[k], {"column", "next"}, field + ".");
         BoardShot shot;
         const int64_t column = Integer(Member(list[k], "column", field + ".column"), field + ".column");
         if (column < 0 || column > 4) Fail(field + ".column", std::to_string(column) + " is outside 0 to 4");
@@ -69,6 +82,7 @@ BoardScenario ParseScenario(const std::string& text) {
     const json scenario = json::parse(text, nullptr, false);
     if (scenario.is_discarded()) throw ScenarioError("scenario: not JSON");
     if (!scenario.is_object()) throw ScenarioError("scenario: must be an object");
+    OnlyMembers(scenario, {"board", "waiting", "gamepower", "shots"}, "");
     BoardScenario parsed;
     parsed.board = Board(Member(scenario, "board", "board"));
     parsed.waiting = BlockValue(Member(scenario, "waiting", "waiting"), "waiting");

@@ -1,5 +1,7 @@
 // The saved record as the game reads it at start, and what a new day resets.
 #include "BoardGameTest.h"
+#include "engine/Log.h"
+#include "presenter/util/Base64.h"
 
 namespace {
 
@@ -25,6 +27,39 @@ TEST_F(DataTest, AFirstRunStartsAnEmptyBoardAndTargetsSixteenUpwards) {
     EXPECT_EQ(data().MainData.awardmaxid, 4);
     EXPECT_EQ(data().MainData.targetball, board().GetControlBlock()->GetBlockType());
 }
+
+// A stored board no play can make (a value above level 30, a row too short) is an unreadable record:
+// the game starts from defaults, says so once, and the stored text stays until the game saves.
+class ImpossibleBoard : public DataTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ImpossibleBoard, IsAnUnreadableRecord) {
+    std::vector<std::string> errors;
+    engine::log::SetSink([&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Error) errors.emplace_back(line);
+    });
+    Boot();
+    const std::string key = "__Option_RUVU.GameData";
+    const std::string stored = Master::Base64::Encode(GetParam());
+    app().app().prefs().SetString(key, stored);
+    Master::SDataManager::instance().LoadAllData();
+    EXPECT_EQ(Stored().maxblockid, 0);
+    EXPECT_EQ(app().app().prefs().GetString(key), stored);
+    engine::log::SetSink({});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("RUVU.GameData"), std::string::npos) << errors[0];
+    StartGame();
+    EXPECT_EQ(saved().types, std::vector<std::vector<int64_t>>(7, std::vector<int64_t>(5, 0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ImpossibleBoard,
+    ::testing::Values(R"({"types":[[4611686018427387904,4611686018427387904,0,0,0],[0,0,0,0,0],[0,0,0,0,0],)"
+                      R"([0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0]],"maxblockid":64})",
+                      R"({"types":[[6,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],)"
+                      R"([0,0,0,0,0]],"maxblockid":64})",
+                      R"({"types":[[2,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],)"
+                      R"([0,0,0,0,0]],"maxblockid":64})",
+                      R"({"types":[[0,0,0,0,0]],"maxblockid":64})", R"({"controltype":3,"maxblockid":64})"));
 
 TEST_F(DataTest, AHighestValueBelowSixteenLoadsAsSixteen) {
     Boot();

@@ -1,5 +1,6 @@
 // Shots the board refuses, the power bar, and when the game is lost.
 #include "board_fixture.h"
+#include "game/board/BoardMgr.h"
 
 namespace {
 
@@ -51,6 +52,26 @@ TEST_P(BoardLoss, OnlyWhenRowFiveHoldsOtherValuesEverywhere) {
     if (c.lost) {
         EXPECT_FALSE(results[1].accepted);
     }
+}
+
+// A saved board can be lost without its flag (the game ended between the last shot and the loss
+// test): it is lost as soon as it is loaded.
+TEST(BoardRules, ABoardLoadedLostIsLost) {
+    auto results = Play(Crowded(), 1024, {{0}});
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0].accepted);
+    EXPECT_TRUE(results[0].gameOver);
+}
+
+// The waiting block was replaced without a loss test (the test panel does that): the refused shot
+// runs it, so the player is never left with a board that takes nothing and no game-over dialog.
+TEST(BoardRules, ARefusedShotFindsALostBoard) {
+    app::BoardSession session(Options());
+    session.Load(Crowded(), 4, 0);
+    session.board().CreatBlock(int64_t{1024});
+    const app::ShotResult shot = session.Shoot(1);
+    EXPECT_FALSE(shot.accepted);
+    EXPECT_TRUE(shot.gameOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(

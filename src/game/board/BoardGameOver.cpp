@@ -11,7 +11,8 @@
 namespace RUVU {
 
 void BoardMgr::GameOver() {
-    if (m_IsEliminate || !m_ControlBlock) return;
+    // A lost game waits for its dialog's answer; it is not lost again.
+    if (m_IsEliminate || m_IsGameOver || !m_ControlBlock) return;
     const int row = GameConfig::Row - 2;
     for (int column = 0; column < GameConfig::Column; ++column) {
         const BlockPtr& block = m_Blocks[row][column];

@@ -17,8 +17,6 @@
 namespace RUVU {
 namespace {
 
-constexpr int kMaxLevel = 30;
-
 // Divides and rounds to nearest, with a remainder of two or more rounding up.
 int MeanIndex(int sum, int count) { return sum / count + (sum % count >= 2 ? 1 : 0); }
 
@@ -163,7 +161,7 @@ engine::Routine BoardMgr::EliminateBlock(std::vector<Group> groups, BlockPtr /*t
         const int64_t value = root->GetBlockType();
         root->RecycleSelf();
         m_Blocks[cell.x][cell.y] = nullptr;
-        if (level <= kMaxLevel) {
+        if (level <= GameConfig::MaxLevel) {
             BlockPtr block = CreatTargetBlock(cell, oldValue, BlockEnum::NormalBlock);
             m_Blocks[cell.x][cell.y] = block;
             m_ControlBlockArray = cell;

@@ -135,7 +135,12 @@ void BoardMgr::InputUpEventHundler(KXBASE::IData* data) {
     auto* input = dynamic_cast<InputBlockData*>(data);
     if (!input || m_IsEliminate || m_PropMgr->IsProp() || !m_ControlBlock) return;
     const int column = input->type;
-    if (ColumnRefuses(column)) return;
+    // A board can come to take nothing without a loss test (a save cut short, a replaced waiting
+    // block): the refusal runs it, so the player always gets the game-over dialog.
+    if (ColumnRefuses(column)) {
+        GameOver();
+        return;
+    }
 
     MainData& main = m_DataMgr->MainData;
     main.gamepower += 1;

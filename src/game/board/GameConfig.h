@@ -55,6 +55,12 @@ struct GameConfig {
     static constexpr float WaitTime = 0.18f;
     static constexpr float RecycleTime = 0.05f;
     static constexpr float PowerSliderMax = 10;
+    // The highest level a block can reach; a merge above it vanishes.
+    static constexpr int MaxLevel = 30;
+    // A value a block can hold: a power of two from 2 to 2^MaxLevel.
+    static constexpr bool IsBlockValue(int64_t value) {
+        return value >= 2 && value <= (int64_t{1} << MaxLevel) && (value & (value - 1)) == 0;
+    }
     // The trail tint per display index (index 0 = COLOR2), parsed once.
     static const std::vector<engine::Color>& BlockColor();
     // Where a block of cell (row, column) is placed (its centre) on a UI root of the given size.

@@ -2,6 +2,7 @@
 // The board game's records: the persisted GameData (saved board and progress flags) and the main
 // view's in-memory MainData.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct GameData {
     int evaluateCount = 0;
     // The power bar of the saved board, so that a restart keeps the shots towards the next prop.
     int gamepower = 0;
+
+    // What makes a stored record impossible (a board of the wrong shape, a value no block can hold),
+    // empty when it can be played; the option store then treats it as unreadable.
+    std::string Problem() const;
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(GameData, types, controltype, maxblockid, currblockid, luckyspincount,
                                                 topblockisreserve, blockawaditemid, awardid, gameover, showevaluate,

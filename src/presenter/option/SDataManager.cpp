@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -30,6 +31,8 @@ std::any SDataManager::ReadRecord(const ISDataOption& option, const std::string&
     try {
         return option.FromJson(*json);
     } catch (const nlohmann::json::exception& error) {
+        return Unreadable(option, error.what());
+    } catch (const std::invalid_argument& error) {
         return Unreadable(option, error.what());
     }
 }

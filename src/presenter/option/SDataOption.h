@@ -36,7 +36,13 @@ public:
     std::string ToJson() const override {
         return nlohmann::json(data).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
-    std::any FromJson(std::string_view text) const override { return nlohmann::json::parse(text).get<T>(); }
+    // A record may name what makes it impossible (`Problem()`); such a record is as unreadable as bad JSON.
+    std::any FromJson(std::string_view text) const override {
+        T record = nlohmann::json::parse(text).get<T>();
+        if constexpr (requires { { record.Problem() } -> std::convertible_to<std::string>; })
+            if (std::string problem = record.Problem(); !problem.empty()) throw std::invalid_argument(problem);
+        return record;
+    }
     std::any NewRecord() const override { return T{}; }
 
     T data{};
