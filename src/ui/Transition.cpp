@@ -25,6 +25,8 @@ void Transition::Play(int times, float delay, std::function<void()> onComplete) 
     Stop(true, false);
     onComplete_ = std::move(onComplete);
     playing_ = true;
+    // A replay starts every item afresh, reading the values it starts from again.
+    for (State& state : states_) state = {};
     last_ = -1;
     time_ = 0;
     if (total_ <= 0 && delay <= 0) {

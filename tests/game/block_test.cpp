@@ -84,6 +84,38 @@ TEST_F(BlockTest, ARecycledRainbowVisualNeverServesANormalBlock) {
     EXPECT_EQ(again->component().get(), visual);
 }
 
+// A block merged again mid-flash goes back to its pool with its effects: its visual serves the next
+// block clean, and nothing it showed stays on the board.
+TEST_F(BlockTest, NoEffectOutlivesItsBlock) {
+    auto visible = [](const ui::GComponent& parent) {
+        int count = 0;
+        for (const auto& child : parent.children()) count += child->visible() ? 1 : 0;
+        return count;
+    };
+    auto block = board().CreatTargetBlock({0, 0}, 8, BlockEnum::NormalBlock);
+    const ui::GComponentPtr visual = block->component();
+    ui::GComponent& layer = *visual->parent();
+    const int inside = visible(*visual), around = visible(layer);
+    block->HighCombine();
+    block->HighLevel();
+    block->HighLight();
+    block->ShowBoxLight();
+    app().Seconds(0.3f);
+    block->RecycleSelf();
+    EXPECT_EQ(visible(layer), around - 1) << "the overlays around the block went with it";
+
+    auto again = std::make_shared<Block>();
+    ASSERT_EQ(again->component(), visual);
+    again->SetParent(layer.shared_from_this()->As<ui::GComponent>());
+    EXPECT_EQ(visible(*visual), inside);
+    app().Seconds(2);
+    EXPECT_EQ(visible(*visual), inside);
+    EXPECT_EQ(visible(layer), around);
+    again->HighCombine();
+    app().Seconds(2);
+    EXPECT_EQ(visible(*visual), inside) << "a flash of the new block ends by itself";
+}
+
 TEST_F(BlockTest, CellsSitOnTheBoardGrid) {
     const auto& cells = board().GetArrayPos();
     for (int i = 0; i < RUVU::GameConfig::Row; ++i)

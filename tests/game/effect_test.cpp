@@ -94,6 +94,23 @@ TEST_F(EffectTest, PraiseWordsStartAtFourAndEightOrMoreIsAmazing) {
     EXPECT_TRUE(shownWords().empty());
 }
 
+// Each praise word reads for its whole 2 s, the first time and when it comes back from its pool:
+// in after 0.2 s, opaque until 1.6 s, gone by 2 s.
+TEST_F(EffectTest, APraiseWordReadsForTwoSeconds) {
+    for (int combo : {4, 5, 6, 7, 8, 7, 4}) {
+        SCOPED_TRACE(combo);
+        effects().ShowTextEffect(combo);
+        ASSERT_EQ(layer().children().back()->visible(), true);
+        ui::GObject& word = *layer().children().back()->asCom()->GetChild("_Text");
+        for (float at : {0.3f, 0.5f, 0.5f, 0.2f}) {
+            app().Seconds(at);
+            EXPECT_FLOAT_EQ(word.alpha(), 1) << "after more " << at << " s";
+        }
+        app().Seconds(0.6f);
+        EXPECT_FALSE(layer().children().back()->visible());
+    }
+}
+
 TEST_F(EffectTest, ARemovedLevelThirteenBlockBurstsInTheLookOfDisplayIndexThree) {
     effects().ShowBlockEffect(13, {400, 900, 0});
     auto bursts = Shown(ResoursesConfig::BlockGGUrl);

@@ -39,6 +39,20 @@ protected:
     GGraphPtr box;
 };
 
+// A finished transition played again runs every keyframe again (a pooled effect replays its
+// transition each time it is shown).
+TEST_F(TransitionTest, AReplayRunsEveryKeyframeAgain) {
+    Transition& t = Make({Move(0, 1, 0.f, 100), Move(1.5f, 0.5f, std::nullopt, 0)});
+    for (int play = 0; play < 2; ++play) {
+        SCOPED_TRACE(play);
+        t.Play();
+        Step(0.5f);
+        EXPECT_NEAR(box->x(), 50, 2);
+        Step(2);
+        EXPECT_FLOAT_EQ(box->x(), 0);
+    }
+}
+
 TEST_F(TransitionTest, KeyframesPlayAtTheirTimesAndFromTheValueAtTheirStart) {
     Transition& t = Make({Move(0, 1, 0.f, 100), Move(1.5f, 0.5f, std::nullopt, 0)});
     bool done = false;

@@ -197,13 +197,34 @@ ui::GObjectPtr Block::ShowOverlay(std::string_view url, ui::GComponent& into, en
     if (!overlay) return nullptr;
     into.AddChild(overlay);
     overlay->SetXY(at.x, at.y);
+    overlay->SetScale(1, 1);
     overlay->SetAlpha(0);
-    overlay->TweenFade(1, 0.2f)->OnComplete([overlay, pool, hold] {
-        frame::After(hold, [overlay, pool] {
-            overlay->TweenFade(0, 0.2f)->OnComplete([overlay, pool] { pool->RecycleGObj(overlay); });
+    auto live = std::make_shared<bool>(true);
+    auto back = [overlay, pool, live] {
+        if (!*live) return;
+        *live = false;
+        pool->RecycleGObj(overlay);
+    };
+    overlay->TweenFade(1, 0.2f)->OnComplete([overlay, live, hold, back] {
+        frame::After(hold, [overlay, live, back] {
+            if (*live) overlay->TweenFade(0, 0.2f)->OnComplete(back);
         });
     });
+    std::erase_if(m_Overlays, [](const Overlay& shown) { return !*shown.live; });
+    m_Overlays.push_back({overlay, live});
     return overlay;
+}
+
+void Block::RecycleOverlays() {
+    auto pool = frame::Pool<HighLightPool>(PoolConfig::HighLightPool);
+    for (const Overlay& shown : m_Overlays) {
+        if (!*shown.live) continue;
+        *shown.live = false;
+        tween::Package::Kill(shown.object.get());
+        Master::tw::StopAllTween(shown.object.get());
+        pool->RecycleGObj(shown.object);
+    }
+    m_Overlays.clear();
 }
 
 void Block::HighCombine() {
@@ -235,6 +256,10 @@ void Block::RecycleSelf() {
     // The visual goes back clean: nothing this block started may move it once another block has it.
     tween::Package::Kill(m_Block.get());
     Master::tw::StopAllTween(m_Block.get());
+    RecycleOverlays();
+    if (m_Transition) m_Transition->Stop();
+    for (auto* part : {m_BlockLight.get(), m_BlockBox.get()})
+        if (part) part->SetVisible(false);
     m_TrailRenderer.material = m_Material;
     m_TrailRenderer.emitting = false;
     m_Block->SetScale(GameConfig::Scale, GameConfig::Scale);

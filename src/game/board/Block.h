@@ -85,8 +85,15 @@ private:
     void Borrow(std::string_view pool, std::string_view url);
     void SetTraiRender();
     void SetTrail(bool on);
+    // An overlay this block shows; `live` is cleared once it is back in its pool, so that a late
+    // callback or this block's recycle never touches it after another block has taken it.
+    struct Overlay {
+        ui::GObjectPtr object;
+        std::shared_ptr<bool> live;
+    };
     // Takes an overlay from HighLightPool and fades it in, then out after `hold` seconds.
     ui::GObjectPtr ShowOverlay(std::string_view url, ui::GComponent& into, engine::Vector2 at, float hold);
+    void RecycleOverlays();
     void ScaleBump(const ui::GObjectPtr& target, float peak, float rest);
 
     ui::GComponentPtr m_Block;
@@ -115,6 +122,7 @@ private:
     ui::GObjectPtr m_BlockBox;
     ui::Transition* m_Transition = nullptr;
     bool m_Recycled = false;
+    std::vector<Overlay> m_Overlays;
     // The visual goes back to the pool it came from, whatever kind the block was given since.
     bool m_FromRainbowPool = false;
 };
