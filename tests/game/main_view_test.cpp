@@ -67,6 +67,29 @@ TEST_F(MainViewTest, ThePowerBarCyclesThePropPicturesAndShowsTheOneInUse) {
     EXPECT_TRUE(barPage() == "ranbow" || barPage() == "commit" || barPage() == "change");
 }
 
+// However many props have played, the bar is back at its size and its pictures change once every 3 s.
+TEST_F(MainViewTest, AfterManyPropsTheBarRestsAndCyclesOnce) {
+    Start();
+    for (int prop = 0; prop < 30; ++prop) {
+        view().PlayProp(RUVU::PropEnum::ElimentLightEnum);
+        app().Seconds(0.5f + 0.1f * static_cast<float>(prop % 7));
+        view().StopProp();
+        app().Seconds(0.3f);
+        EXPECT_FLOAT_EQ(bar().scaleX(), 1) << "prop " << prop;
+    }
+    // The cycle restarted with the last stop, 0.3 s ago.
+    std::string page = barPage();
+    float since = 0.3f;
+    for (int step = 1; step <= 4; ++step) {
+        app().Seconds(3.f * static_cast<float>(step) - 0.3f - since);
+        EXPECT_EQ(barPage(), page) << "step " << step;
+        app().Seconds(0.6f);
+        EXPECT_NE(barPage(), page) << "step " << step;
+        page = barPage();
+        since = 3.f * static_cast<float>(step) + 0.3f;
+    }
+}
+
 TEST_F(MainViewTest, ARaisedTargetSlidesTheStripOnceAndDropsRefreshesWhileItSlides) {
     money = true;
     Start();

@@ -29,7 +29,10 @@ void GDPropTargetTools::SetValue(float percent) { m_GProgressBar->TweenValue(per
 void GDPropTargetTools::ChangeState() {
     if (m_Playing) return;
     m_Controller->SetSelectedPage(kIdlePages[static_cast<std::size_t>(m_Index)]);
-    frame::After(kIdleStep, [this] { NextState(); });
+    const int cycle = ++m_Cycle;
+    frame::After(kIdleStep, [this, cycle] {
+        if (cycle == m_Cycle) NextState();
+    });
 }
 
 void GDPropTargetTools::NextState() {
@@ -39,6 +42,7 @@ void GDPropTargetTools::NextState() {
 
 void GDPropTargetTools::PlayProp(PropEnum kind) {
     m_Playing = true;
+    ++m_Cycle;
     Pulse();
     if (kind == PropEnum::RainBowEnum) m_Controller->SetSelectedPage("rainbow_full");
     if (kind == PropEnum::ElimentLightEnum) m_Controller->SetSelectedPage("commit_full");
@@ -55,8 +59,11 @@ void GDPropTargetTools::Pulse() {
     });
 }
 
+// The pulse stops where it is; the bar settles back to its resting size.
 void GDPropTargetTools::StopProp() {
     m_Playing = false;
+    tween::Package::Kill(m_Com.get());
+    m_Com->TweenScale({1, 1}, kPulseStep);
     ChangeState();
 }
 

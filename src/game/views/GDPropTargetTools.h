@@ -27,6 +27,8 @@ private:
     ui::GProgressBar* m_GProgressBar = nullptr;
     int m_Index = 0;
     bool m_Playing = false;
+    // Numbers the idle step in wait, so that a step scheduled before a prop never runs beside the new one.
+    int m_Cycle = 0;
     ui::GComponentPtr m_Com;
 };
 
