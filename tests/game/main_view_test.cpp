@@ -6,7 +6,10 @@
 #include "game/board/GameConfig.h"
 #include "game/views/MainView.h"
 #include "facade/QuarnSDK.h"
+#include "presenter/dialog/STopUILayer.h"
 #include "ui/GProgressBar.h"
+
+#include <map>
 
 namespace {
 
@@ -203,6 +206,45 @@ TEST_F(MainViewTest, PropsFlyFromThePowerBarWhichRisesAboveTheMaskAndComesBackIn
     EXPECT_EQ(power.parent(), &com());
     EXPECT_FLOAT_EQ(power.x(), home.x);
     EXPECT_FLOAT_EQ(power.y(), home.y);
+}
+
+// Every flying coin and diamond ends its glide with its picture on the centre of its counter's icon.
+TEST_F(MainViewTest, FlyingRewardsLandOnTheirCountersIcon) {
+    money = true;
+    Start();
+    auto* ledger = Reward::RewardPresenter::Instance();
+    const struct {
+        Reward::RewardItemType type;
+        const char* button;
+        const char* icon;
+    } cases[] = {{Reward::RewardItemType::Gold, "_Gold", "gold"}, {Reward::RewardItemType::Cash, "_Diamond", "diamond"}};
+    // The centre of what is drawn: the innermost first child.
+    auto centre = [](ui::GObject& object) {
+        ui::GObject* picture = &object;
+        while (picture->asCom() && picture->asCom()->numChildren() > 0) picture = picture->asCom()->GetChildAt(0).get();
+        return picture->LocalToGlobal({picture->width() / 2, picture->height() / 2});
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        ui::GComponent& layer = Master::STopUILayer::instance();
+        const ui::Vector2 target = centre(*child(c.button).asCom()->GetChild(c.icon));
+        const int before = layer.numChildren();
+        ledger->AddAtom(c.type, 50 * 10000, Reward::RewardPresenter::EffectFly, Reward::RewardPresenter::WayOrdinary);
+        // Each flyer's last place before it starts to grow and fade on the icon.
+        std::map<const ui::GObject*, ui::Vector2> landed;
+        for (int frame = 0; frame < 180; ++frame) {
+            app().Frames(1);
+            for (int i = before; i < layer.numChildren(); ++i) {
+                ui::GObject& holder = *layer.GetChildAt(i);
+                if (holder.scaleX() == 1) landed[&holder] = centre(holder);
+            }
+        }
+        ASSERT_FALSE(landed.empty());
+        for (const auto& [holder, at] : landed) {
+            EXPECT_NEAR(at.x, target.x, 1);
+            EXPECT_NEAR(at.y, target.y, 1);
+        }
+    }
 }
 
 TEST_F(MainViewTest, RefreshingWithOtherDataIsAnError) {
