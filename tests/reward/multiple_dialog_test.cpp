@@ -72,6 +72,29 @@ TEST_F(MultipleRewardTest, AFreePlacementMultipliesWithoutVideoAndCountsTwoUses)
     EXPECT_EQ(Atoms(RewardItemType::Gold), 120000);
 }
 
+// The back key takes the way out the screen offers: "no thanks" once it shows, the free claim when
+// there is no other.
+TEST_F(MultipleRewardTest, TheBackKeyTakesTheWayOutOnScreen) {
+    Open(Award(LucyAwardType::Gold, 4, SdkIdentify::ji_2));
+    app.Seconds(0.6);
+    EXPECT_TRUE(Master::SDialogManager::instance().PressBack());
+    EXPECT_EQ(FreeUses(SdkIdentify::ji_2), 2) << "the free claim was taken";
+    ASSERT_TRUE(RunUntilSpinFinished());
+    app.Seconds(2.3);
+    EXPECT_EQ(Atoms(RewardItemType::Gold), 120000);
+    EXPECT_FALSE(dialog->isOpen());
+
+    Open(Award(LucyAwardType::Diomond, 0.57, SdkIdentify::ji_3));
+    Master::SDialogManager::instance().PressBack();
+    app.Frames(2);
+    EXPECT_TRUE(dialog->isOpen()) << "nothing to press before no thanks shows";
+    app.Seconds(2.5);
+    Master::SDialogManager::instance().PressBack();
+    app.Frames(2);
+    EXPECT_EQ(Atoms(RewardItemType::Cash), 5700);
+    EXPECT_FALSE(dialog->isOpen());
+}
+
 TEST_F(MultipleRewardTest, AVideoForAnotherPlacementIsIgnored) {
     Open(Award(LucyAwardType::Diomond, 1, SdkIdentify::ji_3));
     Quarn::AdSdkPresenter::Instance()->listener.EmitVideoAdReward(SdkIdentify::ji_0);

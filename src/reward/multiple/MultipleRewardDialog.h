@@ -26,7 +26,8 @@ public:
     void OnEnter() override;
     void InitTouchListener() override;
     // Back declines the multiplier, once no-thanks is offered.
-    ui::GObject* BackButton() override { return _btnNoThanks; }
+    // The way out on screen: "no thanks" once shown; a free offer has only its free claim.
+    ui::GObject* BackButton() override { return _isfree ? _btnAd : _btnNoThanks; }
     void OnClose() override;
     void OnExit() override {}
 
