@@ -20,6 +20,7 @@
 #include "frame/net_sys/NetSys.h"
 #include "frame/sys_manager/ObjectBase.h"
 #include "frame/sys_manager/SysManager.h"
+#include "presenter/assets/ZipArchive.h"
 
 namespace {
 
@@ -69,6 +70,9 @@ public:
         });
         server_.Get("/sounds/Merge3.wav", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(ReadFile(MERGEUP_SOURCE_DIR "/assets/Audio/Merge3.wav"), "audio/wav");
+        });
+        server_.Get("/bundle", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(Master::ZipArchive::Write({{"a.json", "{\"x\":1}"}}), "application/octet-stream");
         });
         server_.Get("/garbage.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("not an image", "image/png");
@@ -201,6 +205,11 @@ TEST_F(NetSysTest, PostSendsTheTextAsAJsonLiteralInAForm) {
     EXPECT_FALSE(got->failed);
     EXPECT_EQ(server.Last().get_header_value("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(FormDecode(server.Last().body), "\"say \\\"hi\\\" & 好\"");
+
+    got.reset();
+    net->Post(server.Url("/echo"), "bad \xff byte", [&](bool failed, const std::string& text) { got = Text{failed, text}; });
+    ASSERT_TRUE(Pump([&] { return got.has_value(); }));
+    EXPECT_EQ(FormDecode(server.Last().body), "\"bad \xEF\xBF\xBD byte\"");
 }
 
 TEST_F(NetSysTest, UploadByPutSendsRawBytesWithAnEmptyContentType) {
@@ -261,7 +270,14 @@ TEST_F(NetSysTest, DownloadsAreDecodedAndLeaveNoFileBehind) {
         EXPECT_TRUE(error);
         EXPECT_FALSE(t);
     });
-    ASSERT_TRUE(Pump([&] { return textureDone && clipDone && garbageDone; }));
+    std::shared_ptr<Master::AssetBundle> bundle;
+    net->GetAssetBundle(server.Url("/bundle"), [&](bool failed, const NetSys::Error&, auto b) {
+        EXPECT_FALSE(failed);
+        bundle = std::move(b);
+    });
+    ASSERT_TRUE(Pump([&] { return textureDone && clipDone && garbageDone && bundle; }));
+    ASSERT_TRUE(bundle->LoadAsset("a.json"));
+    EXPECT_EQ(bundle->LoadAsset("a.json")->bytes, "{\"x\":1}");
     ASSERT_TRUE(texture);
     const engine::ImagePtr reference = engine::LoadImage(MERGEUP_SOURCE_DIR "/tests/ui/data/ui_sample.png");
     EXPECT_EQ(texture->size().x, reference->size().x);

@@ -59,7 +59,9 @@ void NetSys::Get(const std::string& url, const std::string& token, TextAction ac
 }
 
 void NetSys::Post(const std::string& serverURL, const std::string& t, TextAction actionResult) {
-    const std::string body = FormEncode(nlohmann::json(t).dump());
+    // Bytes that are not UTF-8 are sent as U+FFFD rather than failing the request.
+    const std::string body =
+        FormEncode(nlohmann::json(t).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     const WebRequests::Headers headers{{"Content-Type", "application/x-www-form-urlencoded"}};
     const int timeout = m_TimeoutSeconds;
     net::Run([serverURL, body, headers, timeout](WebRequests& web, WebRequests::Callback done) {
