@@ -1,6 +1,7 @@
 #include "app/DialogOpeners.h"
 
 #include "app/startup/StartupDialogs.h"
+#include "debug_panel/TestView.h"
 #include "game/views/GameDialogs.h"
 #include "game/views/RatingPrompt.h"
 #include "reward/multiple/MultipleRewardDialog.h"
@@ -14,6 +15,7 @@ void RegisterDialogOpeners() {
     RUVU::MultipleRewardDialog::SetClosePrompt(RUVU::PromptRatingAfterAward);
     RegisterStartupDialogs();
     RUVU::RegisterGameDialogs();
+    RUVU::RegisterTestView();
 }
 
 }  // namespace app

@@ -71,6 +71,13 @@ size_t WriteFile(char* data, size_t size, size_t count, void* user) {
     return std::fwrite(data, size, count, static_cast<Transfer*>(user)->out) * size;
 }
 
+// The size is given, so a body of bytes may hold zeros.
+void SetBody(Transfer& t, const std::string& body) {
+    if (!t.easy) return;
+    curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    curl_easy_setopt(t.easy, CURLOPT_COPYPOSTFIELDS, body.data());
+}
+
 WebResponse Finish(Transfer& t, CURLcode result) {
     WebResponse r;
     if (!t.startError.empty()) {
@@ -109,8 +116,9 @@ struct WebRequests::Impl {
             t->startError = "cannot start a request";
             return t;
         }
+        // "Name;" is libcurl's form of a header with an empty value ("Name:" would remove it).
         for (const auto& [name, value] : headers)
-            t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
+            t->headers = curl_slist_append(t->headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
         CURL* e = t->easy;
         curl_easy_setopt(e, CURLOPT_URL, url.c_str());
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
@@ -164,10 +172,15 @@ int WebRequests::Get(const std::string& url, const Headers& headers, Callback do
 int WebRequests::Post(const std::string& url, const std::string& body, const Headers& headers, Callback done,
                       int timeoutSeconds) {
     auto t = impl_->Prepare(url, headers, std::move(done), timeoutSeconds);
-    if (t->easy) {
-        curl_easy_setopt(t->easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-        curl_easy_setopt(t->easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
-    }
+    SetBody(*t, body);
+    return impl_->Add(std::move(t));
+}
+
+int WebRequests::Put(const std::string& url, const std::string& body, const Headers& headers, Callback done,
+                     int timeoutSeconds) {
+    auto t = impl_->Prepare(url, headers, std::move(done), timeoutSeconds);
+    SetBody(*t, body);
+    if (t->easy) curl_easy_setopt(t->easy, CURLOPT_CUSTOMREQUEST, "PUT");
     return impl_->Add(std::move(t));
 }
 

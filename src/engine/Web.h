@@ -20,7 +20,7 @@ struct WebResponse {
 class WebRequests {
 public:
     using Callback = std::function<void(const WebResponse&)>;
-    using Headers = std::map<std::string, std::string>;
+    using Headers = std::map<std::string, std::string>;  // an empty value is sent as an empty header
 
     WebRequests();
     ~WebRequests();  // cancels what is running, without callbacks
@@ -28,6 +28,9 @@ public:
     int Get(const std::string& url, const Headers& headers, Callback done, int timeoutSeconds = 30);
     int Post(const std::string& url, const std::string& body, const Headers& headers, Callback done,
              int timeoutSeconds = 30);
+    // Sends `body` (any bytes) as it is with method PUT.
+    int Put(const std::string& url, const std::string& body, const Headers& headers, Callback done,
+            int timeoutSeconds = 30);
     // Streams the body into `file` (written to a temporary name and renamed when complete).
     int Download(const std::string& url, const std::filesystem::path& file, Callback done,
                  int timeoutSeconds = 300);

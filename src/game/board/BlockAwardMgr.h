@@ -32,6 +32,9 @@ public:
     // Announces every value from MainData.awardmaxid up to `type`; values below GameData.maxblockid
     // are ignored.
     void GetFBlockAward(int64_t type);
+    // The new-block view for `value` with a diamond award, opened once, whatever its first award
+    // (the test panel's entry).
+    void NewBlockAward(int64_t value);
     // The repeated-block award for `block`, the highest block of the sequence; true when paid.
     bool ShowRAward(const std::vector<int64_t>& blocks, int64_t maxblock, Block* block);
     bool GetRBlockAward(int64_t value, Block& block);

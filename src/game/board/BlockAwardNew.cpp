@@ -59,6 +59,8 @@ void BlockAwardMgr::GetFBlockAward(int64_t type) {
     }
 }
 
+void BlockAwardMgr::NewBlockAward(int64_t value) { AnnounceNewBlock(value, LucyAwardType::Diomond, 0); }
+
 void BlockAwardMgr::AnnounceNewBlock(int64_t value, LucyAwardType kind, float delay) {
     NewBlockData& data = m_NewBlockDatas.emplace_back();
     data.AwardType = kind;

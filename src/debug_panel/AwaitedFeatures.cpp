@@ -1,0 +1,32 @@
+#include "debug_panel/AwaitedFeatures.h"
+
+#include <string>
+
+#include "facade/QuarnSDK.h"
+#include "reward/tips/BigTips.h"
+
+namespace RUVU::test_panel {
+namespace {
+
+void NotYet(const std::string& feature) { Reward::BigTips::ShowTips(feature + " is not in this build yet"); }
+
+}  // namespace
+
+void OpenGameSelection() { NotYet("The redeem game selection"); }
+
+void FillSkinChips() { NotYet("The skin-chip collection"); }
+
+void ClearSkinChips() { NotYet("The skin-chip collection"); }
+
+void OpenSkinChipReward() {
+    if (!Quarn::QuarnSDK::dialogs().skinChipReward) return NotYet("The skin-chip reward dialog");
+    Quarn::QuarnSDK::OpenSkinChipRewardDialog();
+}
+
+// The facade pauses the runtime for the wheel, so it is asked only when the wheel can open.
+void OpenLuckySpin(LuckySpinData& data) {
+    if (!Quarn::QuarnSDK::dialogs().luckySpin) return NotYet("The lucky spin");
+    Quarn::QuarnSDK::OpenLuckySpin(data);
+}
+
+}  // namespace RUVU::test_panel
