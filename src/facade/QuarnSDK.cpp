@@ -26,10 +26,19 @@ void Open(const Opener& opener, const char* name, Args&... args) {
     else engine::log::Warning(std::string("QuarnSDK: the ") + name + " dialog is not available yet");
 }
 
-// Reward dialogs wait for the dialogs already open, one at a time.
+// Reward dialogs wait for the dialogs already open, one at a time. A dialog that cannot open is
+// not queued (only said), so nothing waits for it.
 template <class Opener, class... Args>
 void Queue(const Opener& opener, const char* name, Args... args) {
+    if (!opener) return Open(opener, name, args...);
     Master::SDialogManager::instance().AddDialogToWaitList([&opener, name, args...]() mutable { Open(opener, name, args...); });
+}
+
+// The game waits behind the dialog from the moment it is queued, but only for one that will open.
+template <class Opener, class Data>
+void PauseAndQueue(const Opener& opener, const char* name, Data& data) {
+    if (opener) Master::SPlayer::SetIsRunning(false);
+    Queue(opener, name, std::ref(data));
 }
 
 }  // namespace
@@ -70,13 +79,11 @@ void QuarnSDK::OpenMultipleReward(const RUVU::MultipleRewardData& data) {
     Queue(dialogs().multipleReward, "multiplied reward", data);
 }
 void QuarnSDK::OpenLuckySpin(RUVU::LuckySpinData& data) {
-    Master::SPlayer::SetIsRunning(false);
-    Queue(dialogs().luckySpin, "lucky spin", std::ref(data));
+    PauseAndQueue(dialogs().luckySpin, "lucky spin", data);
 }
 void QuarnSDK::OpenSkinChipRewardDialog() { Queue(dialogs().skinChipReward, "skin-chip reward"); }
 void QuarnSDK::OpenNewBlockView(RUVU::NewBlockData& data) {
-    Master::SPlayer::SetIsRunning(false);
-    Queue(dialogs().newBlock, "new block", std::ref(data));
+    PauseAndQueue(dialogs().newBlock, "new block", data);
 }
 void QuarnSDK::CloseNewBlockView(RUVU::NewBlockData& data) { Open(dialogs().closeNewBlock, "new block", data); }
 void QuarnSDK::OpenSetView() { Open(dialogs().setView, "settings"); }

@@ -11,8 +11,10 @@
 #include "game/board/InPutMgr.h"
 #include "game/board/PropMgr.h"
 #include "game/views/GameOverView.h"
+#include "game/views/LuckySpinView.h"
 #include "game/views/MainView.h"
 #include "reward/ledger/RewardPresenter.h"
+#include "reward/multiple/MultipleRewardDialog.h"
 #include "startup_fixture.h"
 #include "ui/GProgressBar.h"
 #include "ui/UIPackage.h"
@@ -203,6 +205,81 @@ TEST_F(FullPlay, APlayerPlaysWholeGamesAndFindsThemAgain) {
     EXPECT_EQ(Reward::RewardPresenter::Instance()->GetAtomCount(RewardItemType::Cash), cash);
     auto bar = view().FairyComponent->GetChild("_PropTarget")->asCom()->GetChild("_Img")->asProgress();
     EXPECT_DOUBLE_EQ(bar->value(), power / RUVU::GameConfig::PowerSliderMax * 100);
+}
+
+// A chain of five, with nothing in it a new highest value, opens the lucky spin; the shot is the
+// player's, the wheel and the prize dialog are the real ones.
+class LuckySpinPlay : public FullPlay {
+protected:
+    std::shared_ptr<RUVU::LuckySpinView> ShootIntoAChainOfFive() {
+        RunToSecond(1);
+        EnterGame();
+        Settle();
+        // The 4096 keeps the chain's 256 below the values whose repeated merge pays on its own.
+        Load({{128, 64, 0, 0, 4096}, {0, 32, 0, 0, 0}, {0, 16, 0, 0, 0}, {0, 8, 0, 0, 0}}, 8);
+        game().DataMgr->GameData->data.maxblockid = int64_t{1} << 20;
+        t->app().audio().TakePlayed();
+        const engine::Vector2 at = game().InPutMgr->ColumnPoint(1);
+        t->Tap(at.x, at.y);
+        maxCombo = 0;
+        auto& dialogs = Master::SDialogManager::instance();
+        for (int frame = 0; frame < 60 * 20 && !dialogs.HasDialog<RUVU::LuckySpinView>(); ++frame) {
+            maxCombo = std::max(maxCombo, board().GetCombo());
+            t->Frames(1);
+        }
+        EXPECT_GE(maxCombo, 5);
+        return dialogs.GetDialog<RUVU::LuckySpinView>();
+    }
+    int Played(const std::vector<std::string>& played, const std::string& name) {
+        return static_cast<int>(std::count(played.begin(), played.end(), name));
+    }
+    int64_t Atoms(RewardItemType type) { return Reward::RewardPresenter::Instance()->GetAtomCount(type); }
+};
+
+TEST_F(LuckySpinPlay, TheWheelSpinsAndItsPrizeIsPaidAsShownAndKept) {
+    auto wheel = ShootIntoAChainOfFive();
+    ASSERT_NE(wheel, nullptr);
+    const int spins = game().DataMgr->GameData->data.luckyspincount;
+    EXPECT_FALSE(Master::SPlayer::isRunning());
+    const int64_t gold = Atoms(RewardItemType::Gold), cash = Atoms(RewardItemType::Cash);
+    t->Seconds(RUVU::LuckySpinView::SpinWait + RUVU::GDSpinTools::AwardDelay + 0.2);
+    EXPECT_FALSE(RUVU::LuckySpinView::isShowing());
+    auto offer = Master::SDialogManager::instance().GetDialog<RUVU::MultipleRewardDialog>();
+    ASSERT_NE(offer, nullptr);
+    const double shown = std::stod(offer->contentPane()->GetChild("rewardText")->text().substr(1));
+    const bool inGold = offer->contentPane()->GetController("c1")->selectedPage() == "gold";
+    t->Seconds(2.5);
+    TapChild(*offer->contentPane(), "btnNoThanks");
+    Settle();
+    const int64_t paid = inGold ? Atoms(RewardItemType::Gold) - gold : Atoms(RewardItemType::Cash) - cash;
+    EXPECT_NEAR(paid / 10000.0, shown, 0.001) << "the plain prize, as shown";
+    EXPECT_EQ(inGold ? Atoms(RewardItemType::Cash) - cash : Atoms(RewardItemType::Gold) - gold, 0);
+    EXPECT_TRUE(Master::SPlayer::isRunning());
+    const auto wheelSounds = t->app().audio().TakePlayed();
+    for (const char* clip : {"转盘_转动2", "转盘_指针波动", "转盘奖励_确认奖励"}) EXPECT_GT(Played(wheelSounds, clip), 0) << clip;
+    Shoot(4);
+    EXPECT_EQ(Played(t->app().audio().TakePlayed(), "ShotCube"), 1) << "the game sounds again";
+
+    const int64_t goldNow = Atoms(RewardItemType::Gold), cashNow = Atoms(RewardItemType::Cash);
+    Relaunch();
+    RunToSecond(1);
+    EnterGame();
+    EXPECT_EQ(game().DataMgr->GameData->data.luckyspincount, spins);
+    EXPECT_EQ(Atoms(RewardItemType::Gold), goldNow);
+    EXPECT_EQ(Atoms(RewardItemType::Cash), cashNow);
+}
+
+TEST_F(LuckySpinPlay, ADeclinedWheelPaysNothingTenSecondsLater) {
+    auto wheel = ShootIntoAChainOfFive();
+    ASSERT_NE(wheel, nullptr);
+    const int64_t gold = Atoms(RewardItemType::Gold), cash = Atoms(RewardItemType::Cash);
+    t->Seconds(1);
+    TapChild(*wheel->contentPane(), "btnNoThanks");
+    t->Seconds(10);
+    EXPECT_FALSE(Master::SDialogManager::instance().hasAnyDialog());
+    EXPECT_TRUE(Master::SPlayer::isRunning());
+    EXPECT_EQ(Atoms(RewardItemType::Gold), gold);
+    EXPECT_EQ(Atoms(RewardItemType::Cash), cash);
 }
 
 }  // namespace
