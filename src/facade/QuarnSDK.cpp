@@ -6,6 +6,7 @@
 #include "presenter/dialog/SDialogManager.h"
 #include "presenter/runtime/RunInstance.h"
 #include "presenter/runtime/SPlayer.h"
+#include "redeem/SkinChipPresenter.h"
 #include "reward/ledger/RewardPresenter.h"
 #include "sdk/ab/CoreDataPresenter.h"
 #include "sdk/ad/AdSdkPresenter.h"
@@ -53,8 +54,7 @@ void QuarnSDK::SetDiamid(double value) { RewardPresenter::Instance()->Add(Reward
 double QuarnSDK::Gold() { return RewardPresenter::Instance()->GetCountD(RewardItemType::Gold); }
 void QuarnSDK::SetGold(double value) { RewardPresenter::Instance()->Add(RewardItemType::Gold, value, 0); }
 
-// No skin-chip collection exists yet, so no progress either.
-int64_t QuarnSDK::Skin() { return 0; }
+int64_t QuarnSDK::Skin() { return Redeem::SkinChipPresenter::Instance()->minSkinChipProgress(); }
 
 void QuarnSDK::AddCurrey(int64_t amount, RewardItemType rewardItemType) {
     RewardPresenter::Instance()->Add(rewardItemType, amount, 1);
