@@ -15,6 +15,11 @@
 #include "game/views/MainView.h"
 #include "reward/ledger/RewardPresenter.h"
 #include "reward/multiple/MultipleRewardDialog.h"
+#include "redeem/SkinChipDialog.h"
+#include "redeem/SkinChipInputDialog.h"
+#include "redeem/SkinChipPresenter.h"
+#include "redeem/SkinChipRewardDialog.h"
+#include "redeem/SkinChipSuccessDialog.h"
 #include "startup_fixture.h"
 #include "ui/GProgressBar.h"
 #include "ui/UIPackage.h"
@@ -280,6 +285,83 @@ TEST_F(LuckySpinPlay, ADeclinedWheelPaysNothingTenSecondsLater) {
     EXPECT_TRUE(Master::SPlayer::isRunning());
     EXPECT_EQ(Atoms(RewardItemType::Gold), gold);
     EXPECT_EQ(Atoms(RewardItemType::Cash), cash);
+}
+
+// The same chain without a high value elsewhere is a repeated merge of its 256: the first such
+// award of an install is the skin chips' newbie reward.
+class SkinChipPlay : public LuckySpinPlay {
+protected:
+    template <class Dialog>
+    std::shared_ptr<Dialog> WaitFor(double seconds) {
+        auto& dialogs = Master::SDialogManager::instance();
+        for (int frame = 0; frame < seconds * 60 && !dialogs.HasDialog<Dialog>(); ++frame) t->Frames(1);
+        return dialogs.GetDialog<Dialog>();
+    }
+    Redeem::SkinChipPresenter& skins() { return *Redeem::SkinChipPresenter::Instance(); }
+};
+
+TEST_F(SkinChipPlay, TheFirstRepeatedMergeGivesChipsOnceAndAFullSetIsExchanged) {
+    using Redeem::GameOutType;
+    RunToSecond(1);
+    EnterGame();
+    Settle();
+    Load({{128, 64, 0, 0, 0}, {0, 32, 0, 0, 0}, {0, 16, 0, 0, 0}, {0, 8, 0, 0, 0}}, 8);
+    game().DataMgr->GameData->data.maxblockid = int64_t{1} << 20;
+    const engine::Vector2 at = game().InPutMgr->ColumnPoint(1);
+    t->Tap(at.x, at.y);
+    auto reward = WaitFor<Redeem::SkinChipRewardDialog>(20);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_FALSE(Master::SDialogManager::instance().HasDialog<RUVU::LuckySpinView>());
+    const auto cards = reward->randomChipList();
+    ASSERT_EQ(cards.size(), 3u) << "one skin of each game";
+    t->Seconds(2 * Redeem::SkinChipRewardDialog::CardInterval + 0.5);
+    TapChild(*reward->contentPane(), "m_btnFree");
+    TapChild(*reward->contentPane(), "m_btnFree");
+    Settle();
+    for (const auto& card : cards)
+        EXPECT_EQ(skins().GetCurRewardChipData(card.gameType, card.showEntry.skinChipId).curCount, 100000)
+            << Redeem::GameName(card.gameType) << " booked once";
+    EXPECT_TRUE(skins().finishNewGuideReward());
+    EXPECT_TRUE(Master::SPlayer::isRunning());
+
+    // The skin button opens the collection, on the middle game.
+    TapChild(*view().FairyComponent, "_SkinBtn");
+    auto collection = WaitFor<Redeem::SkinChipDialog>(1);
+    ASSERT_NE(collection, nullptr);
+    EXPECT_EQ(collection->gameIndex(), 1);
+    t->Seconds(0.5);  // the collection takes touches once it has shown
+
+    // A full set and a little more: the exchange takes exactly the need and keeps the account.
+    const int64_t need = skins().GetSkinChipMeta(GameOutType::FF, 4)->maxVal();
+    const int64_t before = skins().GetCurRewardChipData(GameOutType::FF, 4).curCount;
+    skins().AddRewardChipCount(GameOutType::FF, 4, need + 5000, false);
+    t->Frames(1);
+    Redeem::SkinChipItem* card = nullptr;
+    for (auto* item : collection->skinItems())
+        if (item->entry().gameType == GameOutType::FF && item->entry().skinChipId == 4) card = item;
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->GetController("tabBtn")->selectedPage(), "redeem");
+    ui::GObject* exchange = card->GetChild("btnRedeem").get();
+    exchange->onClick.Call(exchange);
+    auto input = WaitFor<Redeem::SkinChipInputDialog>(1);
+    ASSERT_NE(input, nullptr);
+    input->contentPane()->GetChildByPath("skinInput.input")->SetText("12ab");
+    TapChild(*input->contentPane(), "m_ok");
+    EXPECT_TRUE(input->isOpen()) << "a malformed account is refused";
+    input->contentPane()->GetChildByPath("skinInput.input")->SetText("5566778899");
+    t->Seconds(0.6);
+    TapChild(*input->contentPane(), "m_ok");
+    t->Frames(2);
+    EXPECT_NE(Master::SDialogManager::instance().GetDialog<Redeem::SkinChipSuccessDialog>(), nullptr);
+    EXPECT_EQ(skins().GetCurRewardChipData(GameOutType::FF, 4).curCount, before + 5000);
+    ASSERT_EQ(skins().exchangeRecords().size(), 1u);
+    EXPECT_EQ(skins().exchangeRecords()[0].account, "5566778899");
+
+    Relaunch();
+    RunToSecond(1);
+    EnterGame();
+    ASSERT_EQ(skins().exchangeRecords().size(), 1u);
+    EXPECT_EQ(skins().GetCurRewardChipData(GameOutType::FF, 4).curCount, before + 5000);
 }
 
 }  // namespace
