@@ -5,6 +5,7 @@
 #include "SkinChipTest.h"
 #include "engine/Random.h"
 #include "presenter/util/Util.h"
+#include "redeem/SkinChipInputDialog.h"
 #include "redeem/SkinUtil.h"
 
 namespace skin_chip_test {
@@ -137,6 +138,23 @@ TEST_F(SkinChipTest, ChipsAreKeptUnderTheirGamesKeysAndTheLowestProgressIsTheFac
     EXPECT_EQ(s.minSkinChipProgress(), 0) << "the untouched FF skins";
     SkinChipPresenter::SetRedeemGames({});
     EXPECT_TRUE(s.GetCurRewardChipData(GameOutType::ML, 1).curCount == 0) << "a chosen game has keys of its own";
+}
+
+}  // namespace
+}  // namespace skin_chip_test
+
+namespace skin_chip_test {
+namespace {
+
+// The whole text must be ASCII digits: no spaces, signs, letters or other scripts' digits.
+TEST(SkinChipAccount, OnlyAWholeStringOfAsciiDigitsOfASensibleLengthIsAnAccount) {
+    using Redeem::SkinChipInputDialog;
+    const std::map<std::string, bool> cases{
+        {"123", true},           {"5566778899", true},   {std::string(32, '7'), true},
+        {"12", false},           {"", false},            {std::string(33, '7'), false},
+        {"12ab", false},         {"123 456", false},     {"-123", false},
+        {"123\n", false},        {"١٢٣٤", false},        {"１２３４", false}};
+    for (const auto& [account, valid] : cases) EXPECT_EQ(SkinChipInputDialog::IsAccountValid(account), valid) << account;
 }
 
 }  // namespace

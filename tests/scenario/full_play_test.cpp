@@ -315,6 +315,7 @@ TEST_F(SkinChipPlay, TheFirstRepeatedMergeGivesChipsOnceAndAFullSetIsExchanged) 
     const auto cards = reward->randomChipList();
     ASSERT_EQ(cards.size(), 3u) << "one skin of each game";
     t->Seconds(2 * Redeem::SkinChipRewardDialog::CardInterval + 0.5);
+    EXPECT_TRUE(t->MatchesScreenshot("skin_chip_reward"));
     TapChild(*reward->contentPane(), "m_btnFree");
     TapChild(*reward->contentPane(), "m_btnFree");
     Settle();
@@ -330,6 +331,7 @@ TEST_F(SkinChipPlay, TheFirstRepeatedMergeGivesChipsOnceAndAFullSetIsExchanged) 
     ASSERT_NE(collection, nullptr);
     EXPECT_EQ(collection->gameIndex(), 1);
     t->Seconds(0.5);  // the collection takes touches once it has shown
+    EXPECT_TRUE(t->MatchesScreenshot("skin_chip_collection"));
 
     // A full set and a little more: the exchange takes exactly the need and keeps the account.
     const int64_t need = skins().GetSkinChipMeta(GameOutType::FF, 4)->maxVal();
