@@ -20,6 +20,8 @@
 #include "redeem/SkinChipPresenter.h"
 #include "redeem/SkinChipRewardDialog.h"
 #include "redeem/SkinChipSuccessDialog.h"
+#include "reward/tips/BigTips.h"
+#include "sdk/ad/AdSdkPresenter.h"
 #include "startup_fixture.h"
 #include "ui/GProgressBar.h"
 #include "ui/UIPackage.h"
@@ -343,8 +345,8 @@ TEST_F(SkinChipPlay, TheFirstRepeatedMergeGivesChipsOnceAndAFullSetIsExchanged) 
         if (item->entry().gameType == GameOutType::FF && item->entry().skinChipId == 4) card = item;
     ASSERT_NE(card, nullptr);
     ASSERT_EQ(card->GetController("tabBtn")->selectedPage(), "redeem");
-    ui::GObject* exchange = card->GetChild("btnRedeem").get();
-    exchange->onClick.Call(exchange);
+    t->Frames(2);
+    TapChild(*card, "btnRedeem");
     auto input = WaitFor<Redeem::SkinChipInputDialog>(1);
     ASSERT_NE(input, nullptr);
     input->contentPane()->GetChildByPath("skinInput.input")->SetText("12ab");
@@ -364,6 +366,70 @@ TEST_F(SkinChipPlay, TheFirstRepeatedMergeGivesChipsOnceAndAFullSetIsExchanged) 
     EnterGame();
     ASSERT_EQ(skins().exchangeRecords().size(), 1u);
     EXPECT_EQ(skins().GetCurRewardChipData(GameOutType::FF, 4).curCount, before + 5000);
+}
+
+// A skin's own claim: free once a day, then for a video; the cooldown and the daily limit say so.
+TEST_F(SkinChipPlay, ASkinsClaimCoolsDownStopsForTheDayAndNoThanksBooksNothing) {
+    using Redeem::GameOutType;
+    RunToSecond(1);
+    EnterGame();
+    Settle();
+    TapChild(*view().FairyComponent, "_SkinBtn");
+    auto collection = WaitFor<Redeem::SkinChipDialog>(1);
+    ASSERT_NE(collection, nullptr);
+    t->Seconds(0.5);
+    auto card = [&](int id) {
+        for (auto* item : collection->skinItems())
+            if (item->entry().gameType == GameOutType::FF && item->entry().skinChipId == id) return item;
+        return static_cast<Redeem::SkinChipItem*>(nullptr);
+    };
+    auto lastTip = [] {
+        auto& tips = Reward::BigTips::_bigTipsList();
+        auto tip = tips.empty() ? nullptr : tips.back().lock();
+        return tip ? tip->msg() : std::string();
+    };
+
+    // The day's free claim.
+    TapChild(*card(6), "btnClaim");
+    auto claim = WaitFor<Redeem::SkinChipRewardDialog>(1);
+    ASSERT_NE(claim, nullptr);
+    ASSERT_EQ(claim->randomChipList().size(), 1u);
+    EXPECT_EQ(claim->contentPane()->GetController("free_state")->selectedPage(), "free");
+    EXPECT_EQ(claim->contentPane()->GetController("tab_title")->selectedPage(), "more");
+    const int64_t drawn = claim->randomChipList()[0].rewardChipCount;
+    t->Seconds(0.5);
+    TapChild(*claim->contentPane(), "m_btnFree");
+    t->Seconds(1);
+    EXPECT_EQ(skins().GetCurRewardChipData(GameOutType::FF, 6).curCount, drawn);
+    EXPECT_EQ(Quarn::AdSdkPresenter::Instance()->GetValidAdCountResult(Quarn::SdkIdentify::ji_6).validFreeCount, 0)
+        << "the free use is spent";
+    t->Frames(2);
+    TapChild(*card(6), "btnClaim");
+    t->Frames(2);
+    EXPECT_FALSE(Master::SDialogManager::instance().HasDialog<Redeem::SkinChipRewardDialog>());
+    EXPECT_EQ(lastTip(), "Please wait for the cooldown");
+    EXPECT_EQ(card(6)->GetChild("btnClaim")->asCom()->GetController("tab")->selectedPage(), "cooling");
+
+    // The next claim needs the video; declining it books nothing and starts no cooldown.
+    TapChild(*card(1), "btnClaim");
+    claim = WaitFor<Redeem::SkinChipRewardDialog>(1);
+    ASSERT_NE(claim, nullptr);
+    EXPECT_EQ(claim->contentPane()->GetController("free_state")->selectedPage(), "ad");
+    t->Seconds(Redeem::SkinChipRewardDialog::NoThanksDelay + 0.5);
+    TapChild(*claim->contentPane(), "noThanks");
+    t->Seconds(1);
+    EXPECT_FALSE(Master::SDialogManager::instance().HasDialog<Redeem::SkinChipRewardDialog>());
+    EXPECT_EQ(skins().GetCurRewardChipData(GameOutType::FF, 1).curCount, 0);
+    EXPECT_FALSE(skins().IsCooling(GameOutType::FF, 1));
+
+    // At the day's limit the claim waits for tomorrow, cooldown over or not.
+    skins().GetCurRewardChipData(GameOutType::FF, 1).dayVideoCount = skins().skinChipConfig().videoLimitCount;
+    t->Seconds(1.1);
+    EXPECT_EQ(card(1)->GetChild("btnClaim")->asCom()->GetController("tab")->selectedPage(), "limit");
+    TapChild(*card(1), "btnClaim");
+    t->Frames(2);
+    EXPECT_FALSE(Master::SDialogManager::instance().HasDialog<Redeem::SkinChipRewardDialog>());
+    EXPECT_EQ(lastTip(), "No more today, come back tomorrow");
 }
 
 }  // namespace
