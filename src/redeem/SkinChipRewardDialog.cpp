@@ -6,6 +6,7 @@
 #include "presenter/tween_action/TweenTool.h"
 #include "presenter/tween_action/tw.h"
 #include "redeem/SkinChipEventTrack.h"
+#include "redeem/SkinChipGuideDialog.h"
 #include "redeem/SkinChipInitMgr.h"
 #include "redeem/SkinChipPresenter.h"
 #include "redeem/SkinUtil.h"
@@ -132,9 +133,11 @@ void SkinChipRewardDialog::ShowAward() {
     tween::Interval(FadeOut)->SetTarget(WaitKey()).OnComplete([this] { Close(); });
 }
 
+// The guide opens once from here, whatever kind of reward this was.
 void SkinChipRewardDialog::OnClose() {
     tween::Package::Kill(WaitKey());
     if (!_isSingleClaim) AdSdkPresenter::Instance()->CheckShowFull(_fullId, nullptr);
+    SkinChipGuideDialog::CheckSkinChipGuide();
 }
 
 }  // namespace Redeem

@@ -16,6 +16,7 @@
 #include "reward/ledger/RewardPresenter.h"
 #include "reward/multiple/MultipleRewardDialog.h"
 #include "redeem/SkinChipDialog.h"
+#include "redeem/SkinChipGuideDialog.h"
 #include "redeem/SkinChipInputDialog.h"
 #include "redeem/SkinChipPresenter.h"
 #include "redeem/SkinChipRewardDialog.h"
@@ -320,17 +321,21 @@ TEST_F(SkinChipPlay, TheFirstRepeatedMergeGivesChipsOnceAndAFullSetIsExchanged) 
     EXPECT_TRUE(t->MatchesScreenshot("skin_chip_reward"));
     TapChild(*reward->contentPane(), "m_btnFree");
     TapChild(*reward->contentPane(), "m_btnFree");
-    Settle();
+    t->Seconds(1);
     for (const auto& card : cards)
         EXPECT_EQ(skins().GetCurRewardChipData(card.gameType, card.showEntry.skinChipId).curCount, 100000)
             << Redeem::GameName(card.gameType) << " booked once";
     EXPECT_TRUE(skins().finishNewGuideReward());
-    EXPECT_TRUE(Master::SPlayer::isRunning());
 
-    // The skin button opens the collection, on the middle game.
+    // The guide points at the skin button; tapping there opens the collection, on the middle game.
+    auto guide = WaitFor<Redeem::SkinChipGuideDialog>(2);
+    ASSERT_NE(guide, nullptr);
+    t->Seconds(Redeem::SkinChipGuideDialog::ShowDelay + 0.2);
     TapChild(*view().FairyComponent, "_SkinBtn");
     auto collection = WaitFor<Redeem::SkinChipDialog>(1);
     ASSERT_NE(collection, nullptr);
+    EXPECT_FALSE(guide->isOpen());
+    EXPECT_EQ(skins().guideId(), 1);
     EXPECT_EQ(collection->gameIndex(), 1);
     t->Seconds(0.5);  // the collection takes touches once it has shown
     EXPECT_TRUE(t->MatchesScreenshot("skin_chip_collection"));
