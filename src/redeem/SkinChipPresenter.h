@@ -5,7 +5,6 @@
 // whole chip atoms; progress is on a 0..10000 scale per set.
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
