@@ -1,6 +1,7 @@
 #include "app/Presenters.h"
 
 #include "presenter/runtime/SPlayer.h"
+#include "redeem/SkinChipPresenter.h"
 #include "reward/ledger/RewardPresenter.h"
 #include "sdk/ab/CoreDataPresenter.h"
 #include "sdk/ad/AdSdkPresenter.h"
@@ -14,6 +15,7 @@ void RegisterPresenters() {
     Master::SPlayer::RegisterPresenterClass<Reward::RewardPresenter>();
     Master::SPlayer::RegisterPresenterClass<Quarn::AdSdkPresenter>();
     Master::SPlayer::RegisterPresenterClass<Quarn::CoreDataPresenter>();
+    Master::SPlayer::RegisterPresenterClass<Redeem::SkinChipPresenter>();
     Master::SPlayer::RegisterPresenterClass<Quarn::EvaluatePresenter>();
 }
 

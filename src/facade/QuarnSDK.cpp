@@ -6,6 +6,7 @@
 #include "presenter/dialog/SDialogManager.h"
 #include "presenter/runtime/RunInstance.h"
 #include "presenter/runtime/SPlayer.h"
+#include "redeem/SkinChipPresenter.h"
 #include "reward/ledger/RewardPresenter.h"
 #include "sdk/ab/CoreDataPresenter.h"
 #include "sdk/ad/AdSdkPresenter.h"
@@ -26,10 +27,19 @@ void Open(const Opener& opener, const char* name, Args&... args) {
     else engine::log::Warning(std::string("QuarnSDK: the ") + name + " dialog is not available yet");
 }
 
-// Reward dialogs wait for the dialogs already open, one at a time.
+// Reward dialogs wait for the dialogs already open, one at a time. A dialog that cannot open is
+// not queued (only said), so nothing waits for it.
 template <class Opener, class... Args>
 void Queue(const Opener& opener, const char* name, Args... args) {
+    if (!opener) return Open(opener, name, args...);
     Master::SDialogManager::instance().AddDialogToWaitList([&opener, name, args...]() mutable { Open(opener, name, args...); });
+}
+
+// The game waits behind the dialog from the moment it is queued, but only for one that will open.
+template <class Opener, class Data>
+void PauseAndQueue(const Opener& opener, const char* name, Data& data) {
+    if (opener) Master::SPlayer::SetIsRunning(false);
+    Queue(opener, name, std::ref(data));
 }
 
 }  // namespace
@@ -44,8 +54,7 @@ void QuarnSDK::SetDiamid(double value) { RewardPresenter::Instance()->Add(Reward
 double QuarnSDK::Gold() { return RewardPresenter::Instance()->GetCountD(RewardItemType::Gold); }
 void QuarnSDK::SetGold(double value) { RewardPresenter::Instance()->Add(RewardItemType::Gold, value, 0); }
 
-// No skin-chip collection exists yet, so no progress either.
-int64_t QuarnSDK::Skin() { return 0; }
+int64_t QuarnSDK::Skin() { return Redeem::SkinChipPresenter::Instance()->minSkinChipProgress(); }
 
 void QuarnSDK::AddCurrey(int64_t amount, RewardItemType rewardItemType) {
     RewardPresenter::Instance()->Add(rewardItemType, amount, 1);
@@ -70,13 +79,11 @@ void QuarnSDK::OpenMultipleReward(const RUVU::MultipleRewardData& data) {
     Queue(dialogs().multipleReward, "multiplied reward", data);
 }
 void QuarnSDK::OpenLuckySpin(RUVU::LuckySpinData& data) {
-    Master::SPlayer::SetIsRunning(false);
-    Queue(dialogs().luckySpin, "lucky spin", std::ref(data));
+    PauseAndQueue(dialogs().luckySpin, "lucky spin", data);
 }
 void QuarnSDK::OpenSkinChipRewardDialog() { Queue(dialogs().skinChipReward, "skin-chip reward"); }
 void QuarnSDK::OpenNewBlockView(RUVU::NewBlockData& data) {
-    Master::SPlayer::SetIsRunning(false);
-    Queue(dialogs().newBlock, "new block", std::ref(data));
+    PauseAndQueue(dialogs().newBlock, "new block", data);
 }
 void QuarnSDK::CloseNewBlockView(RUVU::NewBlockData& data) { Open(dialogs().closeNewBlock, "new block", data); }
 void QuarnSDK::OpenSetView() { Open(dialogs().setView, "settings"); }

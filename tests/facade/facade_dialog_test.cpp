@@ -62,6 +62,22 @@ TEST_F(FacadeDialogTest, TheSpinAndTheNewBlockViewPauseTheRuntimeBeforeTheyQueue
     EXPECT_EQ(opened, 2);
 }
 
+TEST_F(FacadeDialogTest, NothingPausesTheGameForADialogThatCannotOpen) {
+    QuarnSDK::dialogs() = {};
+    RUVU::LuckySpinData spin;
+    RUVU::NewBlockData block;
+    QuarnSDK::OpenLuckySpin(spin);
+    QuarnSDK::OpenNewBlockView(block);
+    QuarnSDK::OpenSkinChipRewardDialog();
+    EXPECT_TRUE(Master::SPlayer::isRunning());
+    auto framed = FramedDialog::OpenDialog();
+    QuarnSDK::dialogs().luckySpin = [](RUVU::LuckySpinData&) { PlainDialog::OpenDialog(); };
+    framed->Close();
+    Seconds(2);
+    EXPECT_FALSE(PlainDialog::isShowing()) << "nothing was queued for the dialogs that were missing";
+    EXPECT_TRUE(Master::SPlayer::isRunning());
+}
+
 TEST_F(FacadeDialogTest, ADialogNobodyHandedInIsReportedNotAvailable) {
     std::vector<std::string> warnings;
     engine::log::SetSink([&](engine::log::Level level, std::string_view line) {

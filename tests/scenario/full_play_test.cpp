@@ -11,8 +11,18 @@
 #include "game/board/InPutMgr.h"
 #include "game/board/PropMgr.h"
 #include "game/views/GameOverView.h"
+#include "game/views/LuckySpinView.h"
 #include "game/views/MainView.h"
 #include "reward/ledger/RewardPresenter.h"
+#include "reward/multiple/MultipleRewardDialog.h"
+#include "redeem/SkinChipDialog.h"
+#include "redeem/SkinChipGuideDialog.h"
+#include "redeem/SkinChipInputDialog.h"
+#include "redeem/SkinChipPresenter.h"
+#include "redeem/SkinChipRewardDialog.h"
+#include "redeem/SkinChipSuccessDialog.h"
+#include "reward/tips/BigTips.h"
+#include "sdk/ad/AdSdkPresenter.h"
 #include "startup_fixture.h"
 #include "ui/GProgressBar.h"
 #include "ui/UIPackage.h"
@@ -203,6 +213,228 @@ TEST_F(FullPlay, APlayerPlaysWholeGamesAndFindsThemAgain) {
     EXPECT_EQ(Reward::RewardPresenter::Instance()->GetAtomCount(RewardItemType::Cash), cash);
     auto bar = view().FairyComponent->GetChild("_PropTarget")->asCom()->GetChild("_Img")->asProgress();
     EXPECT_DOUBLE_EQ(bar->value(), power / RUVU::GameConfig::PowerSliderMax * 100);
+}
+
+// A chain of five, with nothing in it a new highest value, opens the lucky spin; the shot is the
+// player's, the wheel and the prize dialog are the real ones.
+class LuckySpinPlay : public FullPlay {
+protected:
+    std::shared_ptr<RUVU::LuckySpinView> ShootIntoAChainOfFive() {
+        RunToSecond(1);
+        EnterGame();
+        Settle();
+        // The 4096 keeps the chain's 256 below the values whose repeated merge pays on its own.
+        Load({{128, 64, 0, 0, 4096}, {0, 32, 0, 0, 0}, {0, 16, 0, 0, 0}, {0, 8, 0, 0, 0}}, 8);
+        game().DataMgr->GameData->data.maxblockid = int64_t{1} << 20;
+        t->app().audio().TakePlayed();
+        const engine::Vector2 at = game().InPutMgr->ColumnPoint(1);
+        t->Tap(at.x, at.y);
+        maxCombo = 0;
+        auto& dialogs = Master::SDialogManager::instance();
+        for (int frame = 0; frame < 60 * 20 && !dialogs.HasDialog<RUVU::LuckySpinView>(); ++frame) {
+            maxCombo = std::max(maxCombo, board().GetCombo());
+            t->Frames(1);
+        }
+        EXPECT_GE(maxCombo, 5);
+        return dialogs.GetDialog<RUVU::LuckySpinView>();
+    }
+    int Played(const std::vector<std::string>& played, const std::string& name) {
+        return static_cast<int>(std::count(played.begin(), played.end(), name));
+    }
+    int64_t Atoms(RewardItemType type) { return Reward::RewardPresenter::Instance()->GetAtomCount(type); }
+};
+
+TEST_F(LuckySpinPlay, TheWheelSpinsAndItsPrizeIsPaidAsShownAndKept) {
+    auto wheel = ShootIntoAChainOfFive();
+    ASSERT_NE(wheel, nullptr);
+    const int spins = game().DataMgr->GameData->data.luckyspincount;
+    EXPECT_FALSE(Master::SPlayer::isRunning());
+    const int64_t gold = Atoms(RewardItemType::Gold), cash = Atoms(RewardItemType::Cash);
+    t->Seconds(RUVU::LuckySpinView::SpinWait + RUVU::GDSpinTools::AwardDelay + 0.2);
+    EXPECT_FALSE(RUVU::LuckySpinView::isShowing());
+    auto offer = Master::SDialogManager::instance().GetDialog<RUVU::MultipleRewardDialog>();
+    ASSERT_NE(offer, nullptr);
+    const double shown = std::stod(offer->contentPane()->GetChild("rewardText")->text().substr(1));
+    const bool inGold = offer->contentPane()->GetController("c1")->selectedPage() == "gold";
+    t->Seconds(2.5);
+    TapChild(*offer->contentPane(), "btnNoThanks");
+    Settle();
+    const int64_t paid = inGold ? Atoms(RewardItemType::Gold) - gold : Atoms(RewardItemType::Cash) - cash;
+    EXPECT_NEAR(paid / 10000.0, shown, 0.001) << "the plain prize, as shown";
+    EXPECT_EQ(inGold ? Atoms(RewardItemType::Cash) - cash : Atoms(RewardItemType::Gold) - gold, 0);
+    EXPECT_TRUE(Master::SPlayer::isRunning());
+    const auto wheelSounds = t->app().audio().TakePlayed();
+    for (const char* clip : {"转盘_转动2", "转盘_指针波动", "转盘奖励_确认奖励"}) EXPECT_GT(Played(wheelSounds, clip), 0) << clip;
+    Shoot(4);
+    EXPECT_EQ(Played(t->app().audio().TakePlayed(), "ShotCube"), 1) << "the game sounds again";
+
+    const int64_t goldNow = Atoms(RewardItemType::Gold), cashNow = Atoms(RewardItemType::Cash);
+    Relaunch();
+    RunToSecond(1);
+    EnterGame();
+    EXPECT_EQ(game().DataMgr->GameData->data.luckyspincount, spins);
+    EXPECT_EQ(Atoms(RewardItemType::Gold), goldNow);
+    EXPECT_EQ(Atoms(RewardItemType::Cash), cashNow);
+}
+
+TEST_F(LuckySpinPlay, ADeclinedWheelPaysNothingTenSecondsLater) {
+    auto wheel = ShootIntoAChainOfFive();
+    ASSERT_NE(wheel, nullptr);
+    const int64_t gold = Atoms(RewardItemType::Gold), cash = Atoms(RewardItemType::Cash);
+    t->Seconds(1);
+    TapChild(*wheel->contentPane(), "btnNoThanks");
+    t->Seconds(10);
+    EXPECT_FALSE(Master::SDialogManager::instance().hasAnyDialog());
+    EXPECT_TRUE(Master::SPlayer::isRunning());
+    EXPECT_EQ(Atoms(RewardItemType::Gold), gold);
+    EXPECT_EQ(Atoms(RewardItemType::Cash), cash);
+}
+
+// The same chain without a high value elsewhere is a repeated merge of its 256: the first such
+// award of an install is the skin chips' newbie reward.
+class SkinChipPlay : public LuckySpinPlay {
+protected:
+    template <class Dialog>
+    std::shared_ptr<Dialog> WaitFor(double seconds) {
+        auto& dialogs = Master::SDialogManager::instance();
+        for (int frame = 0; frame < seconds * 60 && !dialogs.HasDialog<Dialog>(); ++frame) t->Frames(1);
+        return dialogs.GetDialog<Dialog>();
+    }
+    Redeem::SkinChipPresenter& skins() { return *Redeem::SkinChipPresenter::Instance(); }
+};
+
+TEST_F(SkinChipPlay, TheFirstRepeatedMergeGivesChipsOnceAndAFullSetIsExchanged) {
+    using Redeem::GameOutType;
+    RunToSecond(1);
+    EnterGame();
+    Settle();
+    Load({{128, 64, 0, 0, 0}, {0, 32, 0, 0, 0}, {0, 16, 0, 0, 0}, {0, 8, 0, 0, 0}}, 8);
+    game().DataMgr->GameData->data.maxblockid = int64_t{1} << 20;
+    const engine::Vector2 at = game().InPutMgr->ColumnPoint(1);
+    t->Tap(at.x, at.y);
+    auto reward = WaitFor<Redeem::SkinChipRewardDialog>(20);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_FALSE(Master::SDialogManager::instance().HasDialog<RUVU::LuckySpinView>());
+    const auto cards = reward->randomChipList();
+    ASSERT_EQ(cards.size(), 3u) << "one skin of each game";
+    t->Seconds(2 * Redeem::SkinChipRewardDialog::CardInterval + 0.5);
+    EXPECT_TRUE(t->MatchesScreenshot("skin_chip_reward"));
+    TapChild(*reward->contentPane(), "m_btnFree");
+    TapChild(*reward->contentPane(), "m_btnFree");
+    t->Seconds(1);
+    for (const auto& card : cards)
+        EXPECT_EQ(skins().GetCurRewardChipData(card.gameType, card.showEntry.skinChipId).curCount, 100000)
+            << Redeem::GameName(card.gameType) << " booked once";
+    EXPECT_TRUE(skins().finishNewGuideReward());
+
+    // The guide points at the skin button; tapping there opens the collection, on the middle game.
+    auto guide = WaitFor<Redeem::SkinChipGuideDialog>(2);
+    ASSERT_NE(guide, nullptr);
+    t->Seconds(Redeem::SkinChipGuideDialog::ShowDelay + 0.2);
+    TapChild(*view().FairyComponent, "_SkinBtn");
+    auto collection = WaitFor<Redeem::SkinChipDialog>(1);
+    ASSERT_NE(collection, nullptr);
+    EXPECT_FALSE(guide->isOpen());
+    EXPECT_EQ(skins().guideId(), 1);
+    EXPECT_EQ(collection->gameIndex(), 1);
+    t->Seconds(0.5);  // the collection takes touches once it has shown
+    EXPECT_TRUE(t->MatchesScreenshot("skin_chip_collection"));
+
+    // A full set and a little more: the exchange takes exactly the need and keeps the account.
+    const int64_t need = skins().GetSkinChipMeta(GameOutType::FF, 4)->maxVal();
+    const int64_t before = skins().GetCurRewardChipData(GameOutType::FF, 4).curCount;
+    skins().AddRewardChipCount(GameOutType::FF, 4, need + 5000, false);
+    t->Frames(1);
+    Redeem::SkinChipItem* card = nullptr;
+    for (auto* item : collection->skinItems())
+        if (item->entry().gameType == GameOutType::FF && item->entry().skinChipId == 4) card = item;
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->GetController("tabBtn")->selectedPage(), "redeem");
+    t->Frames(2);
+    TapChild(*card, "btnRedeem");
+    auto input = WaitFor<Redeem::SkinChipInputDialog>(1);
+    ASSERT_NE(input, nullptr);
+    input->contentPane()->GetChildByPath("skinInput.input")->SetText("12ab");
+    TapChild(*input->contentPane(), "m_ok");
+    EXPECT_TRUE(input->isOpen()) << "a malformed account is refused";
+    input->contentPane()->GetChildByPath("skinInput.input")->SetText("5566778899");
+    t->Seconds(0.6);
+    TapChild(*input->contentPane(), "m_ok");
+    t->Frames(2);
+    EXPECT_NE(Master::SDialogManager::instance().GetDialog<Redeem::SkinChipSuccessDialog>(), nullptr);
+    EXPECT_EQ(skins().GetCurRewardChipData(GameOutType::FF, 4).curCount, before + 5000);
+    ASSERT_EQ(skins().exchangeRecords().size(), 1u);
+    EXPECT_EQ(skins().exchangeRecords()[0].account, "5566778899");
+
+    Relaunch();
+    RunToSecond(1);
+    EnterGame();
+    ASSERT_EQ(skins().exchangeRecords().size(), 1u);
+    EXPECT_EQ(skins().GetCurRewardChipData(GameOutType::FF, 4).curCount, before + 5000);
+}
+
+// A skin's own claim: free once a day, then for a video; the cooldown and the daily limit say so.
+TEST_F(SkinChipPlay, ASkinsClaimCoolsDownStopsForTheDayAndNoThanksBooksNothing) {
+    using Redeem::GameOutType;
+    RunToSecond(1);
+    EnterGame();
+    Settle();
+    TapChild(*view().FairyComponent, "_SkinBtn");
+    auto collection = WaitFor<Redeem::SkinChipDialog>(1);
+    ASSERT_NE(collection, nullptr);
+    t->Seconds(0.5);
+    auto card = [&](int id) {
+        for (auto* item : collection->skinItems())
+            if (item->entry().gameType == GameOutType::FF && item->entry().skinChipId == id) return item;
+        return static_cast<Redeem::SkinChipItem*>(nullptr);
+    };
+    auto lastTip = [] {
+        auto& tips = Reward::BigTips::_bigTipsList();
+        auto tip = tips.empty() ? nullptr : tips.back().lock();
+        return tip ? tip->msg() : std::string();
+    };
+
+    // The day's free claim.
+    TapChild(*card(6), "btnClaim");
+    auto claim = WaitFor<Redeem::SkinChipRewardDialog>(1);
+    ASSERT_NE(claim, nullptr);
+    ASSERT_EQ(claim->randomChipList().size(), 1u);
+    EXPECT_EQ(claim->contentPane()->GetController("free_state")->selectedPage(), "free");
+    EXPECT_EQ(claim->contentPane()->GetController("tab_title")->selectedPage(), "more");
+    const int64_t drawn = claim->randomChipList()[0].rewardChipCount;
+    t->Seconds(0.5);
+    TapChild(*claim->contentPane(), "m_btnFree");
+    t->Seconds(1);
+    EXPECT_EQ(skins().GetCurRewardChipData(GameOutType::FF, 6).curCount, drawn);
+    EXPECT_EQ(Quarn::AdSdkPresenter::Instance()->GetValidAdCountResult(Quarn::SdkIdentify::ji_6).validFreeCount, 0)
+        << "the free use is spent";
+    t->Frames(2);
+    TapChild(*card(6), "btnClaim");
+    t->Frames(2);
+    EXPECT_FALSE(Master::SDialogManager::instance().HasDialog<Redeem::SkinChipRewardDialog>());
+    EXPECT_EQ(lastTip(), "Please wait for the cooldown");
+    EXPECT_EQ(card(6)->GetChild("btnClaim")->asCom()->GetController("tab")->selectedPage(), "cooling");
+
+    // The next claim needs the video; declining it books nothing and starts no cooldown.
+    TapChild(*card(1), "btnClaim");
+    claim = WaitFor<Redeem::SkinChipRewardDialog>(1);
+    ASSERT_NE(claim, nullptr);
+    EXPECT_EQ(claim->contentPane()->GetController("free_state")->selectedPage(), "ad");
+    t->Seconds(Redeem::SkinChipRewardDialog::NoThanksDelay + 0.5);
+    TapChild(*claim->contentPane(), "noThanks");
+    t->Seconds(1);
+    EXPECT_FALSE(Master::SDialogManager::instance().HasDialog<Redeem::SkinChipRewardDialog>());
+    EXPECT_EQ(skins().GetCurRewardChipData(GameOutType::FF, 1).curCount, 0);
+    EXPECT_FALSE(skins().IsCooling(GameOutType::FF, 1));
+
+    // At the day's limit the claim waits for tomorrow, cooldown over or not.
+    skins().GetCurRewardChipData(GameOutType::FF, 1).dayVideoCount = skins().skinChipConfig().videoLimitCount;
+    t->Seconds(1.1);
+    EXPECT_EQ(card(1)->GetChild("btnClaim")->asCom()->GetController("tab")->selectedPage(), "limit");
+    TapChild(*card(1), "btnClaim");
+    t->Frames(2);
+    EXPECT_FALSE(Master::SDialogManager::instance().HasDialog<Redeem::SkinChipRewardDialog>());
+    EXPECT_EQ(lastTip(), "No more today, come back tomorrow");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ std::vector<std::string> GameSounds() {
                                    r.Merge,     r.Light,  r.UpLevel,    r.BGM};
     for (int count = 1; count <= 10; ++count) names.push_back("Audio/combo/combo_" + std::to_string(count));
     names.push_back("Audio/通用_数字增加");
+    names.push_back("Audio/抽卡");
     return names;
 }
 

@@ -118,10 +118,21 @@ Clip Coin() {
     return Finish("通用_数字增加", b);
 }
 
+// A card flicked onto the table with a glint: a skin-chip card turns up.
+Clip CardDraw() {
+    Buffer b;
+    Render(b, {.length = 0.09, .freq = 1, .wave = Wave::Noise, .gain = 0.35, .decay = 0.05, .release = 0.04,
+               .lowpass = 6000, .highpass = 1500, .seed = 11});
+    Render(b, {.start = 0.04, .length = 0.25, .freq = MidiToHz(84), .freqEnd = MidiToHz(91), .wave = Wave::Bell,
+               .gain = 0.35, .decay = 0.18, .release = 0.1});
+    return Finish("抽卡", b);
+}
+
 }  // namespace
 
 std::vector<Clip> EffectClips() {
-    std::vector<Clip> clips{Shot(), Merge(), UpLevel(), Lightning(), SpinTurn(), PointerTick(), SpinAward(), Coin()};
+    std::vector<Clip> clips{Shot(),      Merge(),       UpLevel(),   Lightning(), SpinTurn(),
+                            PointerTick(), SpinAward(), Coin(),      CardDraw()};
     for (int count = 1; count <= 10; ++count) clips.push_back(Combo(count));
     return clips;
 }

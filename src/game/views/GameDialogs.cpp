@@ -2,6 +2,7 @@
 
 #include "game/views/GameOverView.h"
 #include "game/views/HelpView.h"
+#include "game/views/LuckySpinView.h"
 #include "game/views/NewBlockView.h"
 #include "game/views/SetView.h"
 #include "facade/QuarnSDK.h"
@@ -11,6 +12,7 @@ namespace RUVU {
 void RegisterGameDialogs() {
     auto& dialogs = Quarn::QuarnSDK::dialogs();
     dialogs.gameOver = [](GameOverData& data) { GameOverView::OpenDialog(data); };
+    dialogs.luckySpin = [](LuckySpinData& data) { LuckySpinView::OpenDialog(data); };
     dialogs.newBlock = [](NewBlockData& data) { NewBlockView::OpenDialog(data); };
     dialogs.closeNewBlock = [](NewBlockData&) { Master::SDialogManager::instance().CloseDialog<NewBlockView>(); };
     dialogs.setView = [] { SetView::OpenDialog(); };

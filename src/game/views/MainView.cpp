@@ -8,6 +8,7 @@
 #include "game/views/ViewChild.h"
 #include "presenter/language/LanguageMgr.h"
 #include "presenter/util/Util.h"
+#include "redeem/SkinChipInitMgr.h"
 #include "reward/counter/RewardRefreshAnimation.h"
 #include "reward/counter/RewardRefreshConfig.h"
 #include "facade/QuarnSDK.h"
@@ -66,6 +67,7 @@ void MainView::_Init() {
     m_TestBtn->SetVisible(Master::Util::IsLog());
     m_TestBtn->SetTouchable(Master::Util::IsLog());
     WireButtons();
+    Redeem::SkinChipInitMgr::InitSkinChip(m_SkinBtn);
 
     m_RewardRefreshAnimation = std::make_unique<Reward::RewardRefreshAnimation>(
         std::make_shared<Reward::RewardRefreshConfig>(m_GoldText, m_DinmondText, m_Gold, m_Diamond));

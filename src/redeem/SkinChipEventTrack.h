@@ -1,0 +1,16 @@
+#pragma once
+// The skin-chip collection's analytics events.
+#include <cstdint>
+
+#include "redeem/GameOutType.h"
+
+namespace Redeem {
+
+struct SkinChipEventTrack {
+    static void ShowSkinRedeem();
+    static void ShowSkinReward(GameOutType type, int skinChipId);
+    static void ShowSuccess(GameOutType gameType);
+    static void OnSkinChipReward(int64_t curCount, GameOutType type, int skinChipId);
+};
+
+}  // namespace Redeem

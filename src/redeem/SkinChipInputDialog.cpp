@@ -1,0 +1,45 @@
+#include "redeem/SkinChipInputDialog.h"
+
+#include <algorithm>
+
+#include "redeem/SkinChipPresenter.h"
+#include "redeem/SkinChipSuccessDialog.h"
+#include "reward/tips/BigTips.h"
+
+namespace Redeem {
+
+SkinChipInputDialog::SkinChipInputDialog() { SetContentWith("SkinChip", "皮肤兑换-提交页面", FixMode::Center); }
+
+void SkinChipInputDialog::InitData(const Args& args) {
+    _showEntry = TryGetArgs<SkinChipShowEntry>(args, 0, SkinChipShowEntry{});
+}
+
+ui::GObject* SkinChipInputDialog::Input() const { return contentPane()->GetChildByPath("skinInput.input").get(); }
+
+void SkinChipInputDialog::OnEnter() {
+    contentPane()->GetChild("gameTypeIcon")->SetIcon("ui://Redeems/gameIcon-" + GameName(_showEntry.gameType));
+    if (auto* input = dynamic_cast<ui::GTextInput*>(Input())) input->onSubmit.Add([this] { Submit(); });
+}
+
+void SkinChipInputDialog::InitTouchListener() {
+    AddButtonClick("m_ok", [this] { Submit(); });
+    AddButtonClick("m_btnClose", [this] { Close(); });
+}
+
+bool SkinChipInputDialog::IsAccountValid(const std::string& account) {
+    return account.size() >= MinAccountLength && account.size() <= MaxAccountLength &&
+           std::all_of(account.begin(), account.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A failed exchange says why instead of closing silently.
+void SkinChipInputDialog::Submit() {
+    if (!isOpen()) return;
+    const std::string account = Input()->text();
+    if (!IsAccountValid(account)) return Reward::BigTips::ShowTips(ResultCode::PleaseCheckTheFormat);
+    const bool paid = SkinChipPresenter::Instance()->CostSkinChip(_showEntry.gameType, _showEntry.skinChipId, account);
+    Close();
+    if (paid) SkinChipSuccessDialog::OpenDialog(_showEntry);
+    else Reward::BigTips::ShowTips(ResultCode::NotEnoughSkinChip);
+}
+
+}  // namespace Redeem

@@ -1,0 +1,100 @@
+#include "redeem/SkinChipItem.h"
+
+#include <algorithm>
+
+#include "presenter/language/LanguageMgr.h"
+#include "presenter/runtime/SPlayer.h"
+#include "presenter/util/Util.h"
+#include "redeem/SkinChipInputDialog.h"
+#include "redeem/SkinChipPresenter.h"
+#include "redeem/SkinChipRewardDialog.h"
+#include "redeem/SkinUtil.h"
+#include "reward/tips/BigTips.h"
+
+namespace Redeem {
+namespace {
+
+constexpr int NewSkinFrom = 6;
+
+}  // namespace
+
+SkinChipItem::~SkinChipItem() {
+    Master::SPlayer::RemoveAllListener(this);
+    Language::LanguageMgr::Instance().listener.Remove(this);
+}
+
+void SkinChipItem::OnConstruct() {
+    ui::GLabel::OnConstruct();
+    _gameIcon = GetChild("gameIcon")->asLoader();
+    _nameText = GetChild("nameText")->asTextField();
+    _infoText = GetChild("infoText")->asTextField();
+    _progressBar = GetChild("progressBar")->asProgress();
+    _progressTitle = _progressBar->GetChild("m_title").get();
+    _btnRedeem = GetChild("btnRedeem").get();
+    _btnClaim = GetChild("btnClaim").get();
+    _btnClaimTime = _btnClaim->asCom()->GetChild("time").get();
+    _btnRedeem->onClick.Add([this] { OnRedeem(); });
+    _btnClaim->onClick.Add([this] { OnClaim(); });
+    Master::SPlayer::listener().OnSecondTick(this, [this] { RefreshClaimTime(); });
+    Language::LanguageMgr::Instance().listener.OnLanguageChange(this, [this] { ShowTexts(); });
+}
+
+void SkinChipItem::SetEntry(const SkinChipShowEntry& entry) {
+    _showEntry = entry;
+    Refresh();
+}
+
+void SkinChipItem::Refresh() {
+    _showEntry = SkinChipPresenter::Instance()->GetSkinChipShowEntry(_showEntry.gameType, _showEntry.skinChipId);
+    _gameIcon->SetURL(_showEntry.itemGameIcon);
+    ShowTexts();
+    GetController("tabNamePos")->SetSelectedPage(_showEntry.info.empty() ? "center" : "top");
+    _progressBar->SetMax(static_cast<double>(std::max<int64_t>(_showEntry.maxCount, 1)));
+    _progressBar->SetValue(static_cast<double>(std::min(_showEntry.curCount, _showEntry.maxCount)));
+    _progressTitle->SetText(SkinUtil::ToValueString(_showEntry.curCount) + "/" + SkinUtil::ToValueString(_showEntry.maxCount));
+    GetController("tabBtn")->SetSelectedPage(_showEntry.progress >= 1 ? "redeem" : "claim");
+    GetController("tabNew")->SetSelectedPage(_showEntry.skinChipId >= NewSkinFrom ? "show" : "hide");
+    const bool claimable = !_showEntry.isClaimLimit;
+    _btnClaim->SetAlpha(claimable ? 1.f : 0.f);
+    _btnClaim->SetTouchable(claimable);
+    _btnClaim->SetVisible(claimable);
+    RefreshClaimTime();
+}
+
+void SkinChipItem::ShowTexts() {
+    Language::LanguageMgr& language = Language::LanguageMgr::Instance();
+    language.SetText(_nameText, _showEntry.name);
+    language.SetText(_infoText, _showEntry.info);
+}
+
+void SkinChipItem::RefreshClaimTime() {
+    SkinChipPresenter& skins = *SkinChipPresenter::Instance();
+    const GameOutType t = _showEntry.gameType;
+    const int id = _showEntry.skinChipId;
+    const char* page = skins.IsVideoLimit(t, id, false) ? "limit" : skins.IsCooling(t, id) ? "cooling" : "title";
+    _btnClaim->asCom()->GetController("tab")->SetSelectedPage(page);
+    const int64_t left = std::max<int64_t>(skins.GetCurRewardChipData(t, id).rewardTime - Master::Util::localTimeStamp(), 0);
+    _btnClaimTime->SetText(Master::Util::FormatSeconds(left, 3, 1));
+}
+
+void SkinChipItem::OnRedeem() {
+    const ResultCode code = SkinChipPresenter::Instance()->CheckRedeemOk(_showEntry.gameType, _showEntry.skinChipId);
+    if (code != ResultCode::Ok) return Reward::BigTips::ShowTips(code);
+    SkinChipInputDialog::OpenDialog(_showEntry);
+}
+
+// The daily limit is told first: a limited skin stays limited when its cooldown ends.
+void SkinChipItem::OnClaim() {
+    SkinChipPresenter& skins = *SkinChipPresenter::Instance();
+    if (skins.IsVideoLimit(_showEntry.gameType, _showEntry.skinChipId, true))
+        return Reward::BigTips::ShowTips(ResultCode::ContinueTomorrowTps);
+    if (skins.IsCooling(_showEntry.gameType, _showEntry.skinChipId)) return Reward::BigTips::ShowTips(ResultCode::WaitInfo);
+    SkinChipRewardInfo info;
+    info.isSingleClaim = true;
+    info.showEntry = _showEntry;
+    info.gameType = _showEntry.gameType;
+    info.endNode = _progressBar;
+    SkinChipRewardDialog::OpenDialog(info);
+}
+
+}  // namespace Redeem

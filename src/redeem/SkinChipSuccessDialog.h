@@ -1,0 +1,22 @@
+#pragma once
+// A skin exchanged.
+#include "redeem/SkinChipEntries.h"
+#include "redeem/SkinUIDialog.h"
+
+namespace Redeem {
+
+class SkinChipSuccessDialog : public SkinUIDialog<SkinChipSuccessDialog> {
+public:
+    SkinChipSuccessDialog();
+    void InitData(const Args& args) override;
+    void OnInit() override {}
+    void OnEnter() override;
+    void OnExit() override {}
+    void InitTouchListener() override;
+    ui::GObject* BackButton() override { return contentPane()->GetChild("m_btnClose").get(); }
+
+private:
+    SkinChipShowEntry _showEntry;
+};
+
+}  // namespace Redeem
