@@ -71,7 +71,8 @@ bool App::HasCurrent() { return g_current != nullptr; }
 void App::Step() {
     const auto workStart = std::chrono::steady_clock::now();
     double now = clock_->Seconds();
-    Time::BeginFrame(now - lastSeconds_);
+    // As on a phone, where a paused app gets no frames: neither game time nor real time moves.
+    Time::BeginFrame(paused_ ? 0 : now - lastSeconds_);
     lastSeconds_ = now;
     backend_->PollEvents(*this);
     dispatcher_.RunPending();
@@ -101,6 +102,7 @@ void App::Quit() {
 }
 
 void App::Pause(bool paused) {
+    paused_ = paused;
     audio_->SetPaused(paused);
     scenes_.BroadcastPause(paused);
 }

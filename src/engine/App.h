@@ -105,6 +105,7 @@ private:
     std::function<void(Renderer&)> draw_;
     double lastSeconds_ = 0;
     bool quitRequested_ = false;
+    bool paused_ = false;
     double lastFrameWork_ = 0;
     bool quit_ = false;
     static inline uint64_t s_lastRunSerial_ = 0;

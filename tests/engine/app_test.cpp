@@ -80,6 +80,27 @@ TEST(App, PauseResumeAndQuitReachBehavioursAndQuitCommitsThePreferences) {
     EXPECT_EQ(restarted.prefs().GetString("quit"), "saved at quit");
 }
 
+// A minimised window pauses the game as a phone in the background does: time stands still.
+TEST(App, WhilePausedNeitherGameTimeNorRealTimeMoves) {
+    TestApp t;
+    int fired = 0;
+    auto& b = t.app().scenes().CreateGameObject("timer").AddComponent<Behaviour>();
+    b.StartCoroutine(Countdown(fired));
+    t.Seconds(1);
+    const double time = Time::time(), unscaled = Time::unscaledTime();
+    t.app().Pause(true);
+    t.Seconds(10);
+    EXPECT_DOUBLE_EQ(Time::time(), time);
+    EXPECT_DOUBLE_EQ(Time::unscaledTime(), unscaled);
+    EXPECT_EQ(fired, 0);
+    t.app().Pause(false);
+    t.Seconds(0.9);
+    EXPECT_EQ(fired, 0);
+    t.Seconds(0.2);
+    EXPECT_EQ(fired, 1);
+    EXPECT_NEAR(Time::unscaledTime(), unscaled + 1.1, 0.05);
+}
+
 TEST(App, AnUnusableDataFolderOrAMissingAssetsFolderIsAClearError) {
     testing_support::TempDir dir("bad");
     std::ofstream(dir.path() / "file") << "x";

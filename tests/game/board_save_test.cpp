@@ -46,6 +46,28 @@ TEST_F(BoardSave, EveryTenthShotOfAGameIsReported) {
     EXPECT_EQ(events[1]["pairs"]["eb_key1"], "20");
 }
 
+// A fresh install's first game is a counted game start and is reported as the first; the next
+// game is not.
+TEST_F(BoardSave, TheFirstGameOfAnInstallIsReportedAsTheFirst) {
+    auto firstFlags = [this](const char* name) {
+        std::vector<std::string> flags;
+        for (const auto& event : Events(name)) flags.push_back(event["pairs"]["eb_key2"]);
+        return flags;
+    };
+    const auto starts = Events("game_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["pairs"]["eb_key1"], "1");
+    for (int shot = 0; shot < 10 && !board().GetIsGameOver(); ++shot) Shoot(shot % 5);
+    EXPECT_EQ(firstFlags("c_emission"), std::vector<std::string>{"1"});
+    for (const std::string& flag : firstFlags("create_cube")) EXPECT_EQ(flag, "1");
+
+    board().ResetGame();
+    board().CreatBlock();
+    EXPECT_EQ(Events("game_start").back()["pairs"]["eb_key1"], "2");
+    for (int shot = 0; shot < 10 && !board().GetIsGameOver(); ++shot) Shoot(shot % 5);
+    EXPECT_EQ(firstFlags("c_emission"), (std::vector<std::string>{"1", "2"}));
+}
+
 TEST_F(BoardSave, AResetStartsACountedGame) {
     const int before = saved().gamecount;
     board().ResetGame();

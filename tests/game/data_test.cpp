@@ -94,9 +94,9 @@ TEST_F(DataTest, ANewDayCountsTodaysGamesAgain) {
     Start();
     saved().gamecount = 3;
     Master::SPlayer::instance().OnNewDay();
-    EXPECT_EQ(saved().gamecount, 0);
+    EXPECT_EQ(saved().gamecount, 1) << "the game in play is today's first";
     board().ResetGame();
-    EXPECT_EQ(saved().gamecount, 1);
+    EXPECT_EQ(saved().gamecount, 2);
 }
 
 }  // namespace

@@ -247,6 +247,28 @@ TEST_F(MainViewTest, FlyingRewardsLandOnTheirCountersIcon) {
     }
 }
 
+// After a restart the first frame shows the stored balances, in the ledger's number text.
+TEST_F(MainViewTest, ARestartShowsTheStoredBalancesFromTheFirstFrame) {
+    struct Case {
+        int64_t goldAtoms, cashAtoms;
+        const char* gold;
+        const char* diamonds;
+    };
+    const Case cases[] = {{123450000, 237000, "12.3k", "23.7"}, {0, 1200, "0", "0.12"}, {70000, 5, "7", "0"}};
+    Start();
+    for (const Case& c : cases) {
+        auto* ledger = Reward::RewardPresenter::Instance();
+        for (auto [type, atoms] : {std::pair{Reward::RewardItemType::Gold, c.goldAtoms},
+                                   std::pair{Reward::RewardItemType::Cash, c.cashAtoms}}) {
+            ledger->Clear(type);
+            ledger->AddAtom(type, atoms, Reward::RewardPresenter::EffectNone, Reward::RewardPresenter::WayOrdinary);
+        }
+        Restart();
+        EXPECT_EQ(child("_Gold").asCom()->GetChild("_Number")->text(), c.gold);
+        EXPECT_EQ(child("_Diamond").asCom()->GetChild("_Number")->text(), c.diamonds);
+    }
+}
+
 TEST_F(MainViewTest, RefreshingWithOtherDataIsAnError) {
     Start();
     RUVU::GameOverData other;

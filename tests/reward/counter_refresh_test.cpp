@@ -8,6 +8,8 @@
 #include "presenter/runtime/SPlayer.h"
 #include "reward/counter/RewardRefreshAnimation.h"
 #include "reward/ledger/RewardPresenter.h"
+#include "sdk/bridge/DefaultProxy.h"
+#include "sdk/bridge/Mgr.h"
 #include "support/TestApp.h"
 #include "tween/Tween.h"
 #include "ui/UI.h"
@@ -94,6 +96,24 @@ TEST_F(CounterTest, FlyingCoinsHoldTheCounterUntilTheFirstLandsThenItRollsInWhol
     EXPECT_TRUE(wholeCoins);
     app.Seconds(1);
     EXPECT_EQ(counters->entry(Type::Gold).flyCount, 0);
+}
+
+// Counters made over stored balances show them at once, and a reward rolls up from them.
+TEST_F(CounterTest, CountersStartFromTheStoredBalances) {
+    counters.reset();
+    Quarn::Mgr::Instance().Start(std::make_unique<Quarn::DefaultProxy>());  // bookings are tracked
+    Book(RewardItemType::Gold, 12345, RewardPresenter::EffectNone);
+    RewardPresenter::Instance()->AddAtom(RewardItemType::Cash, 1200, RewardPresenter::EffectNone,
+                                         RewardPresenter::WayOrdinary);
+    config = std::make_shared<RecordingConfig>(*root);
+    counters = std::make_unique<RewardRefreshAnimation>(config);
+    EXPECT_EQ(config->shown[Type::Gold], 123450000);
+    EXPECT_EQ(config->shown[Type::Cash], 1200);
+    Book(RewardItemType::Gold, 5, RewardPresenter::EffectFly);
+    app.Seconds(0.5);
+    EXPECT_GE(config->shown[Type::Gold], 123450000) << "the roll starts from the stored balance, not from 0";
+    app.Seconds(2);
+    EXPECT_EQ(config->shown[Type::Gold], 123500000);
 }
 
 TEST_F(CounterTest, AnAmazonBookingWithEffectAnimatesTheDiamondCounter) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 #include "LedgerTest.h"
+#include "engine/Log.h"
 
 namespace ledger_test {
 namespace {
@@ -68,6 +72,68 @@ TEST_F(LedgerCost, ClearEmptiesAndAnnouncesWithoutAnalytics) {
     EXPECT_EQ(ledger->cashAtom(), 0);
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(tracked.empty());
+}
+
+}  // namespace
+}  // namespace ledger_test
+
+namespace ledger_test {
+namespace {
+
+// An amount no balance can hold is an error of its caller: it is refused with an error line, and
+// the balance the player has stays as it was.
+class LedgerRefusal : public LedgerTest {
+protected:
+    LedgerRefusal() {
+        engine::log::SetSink([this](engine::log::Level level, std::string_view line) {
+            if (level == engine::log::Level::Error) errors.emplace_back(line);
+        });
+    }
+    ~LedgerRefusal() override { engine::log::SetSink({}); }
+
+    std::vector<std::string> errors;
+};
+
+TEST_F(LedgerRefusal, AnAmountOutOfRangeChangesNoBalance) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::variant<int64_t, double> amounts[] = {
+        inf, -inf, std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300, 9.3e14, std::numeric_limits<int64_t>::max(),
+        std::numeric_limits<int64_t>::min(),
+    };
+    for (const auto& amount : amounts) {
+        for (RewardItemType itemType : {RewardItemType::Cash, RewardItemType::Gold}) {
+            ledger->Clear(itemType);
+            Give(itemType, 123450000);
+            errors.clear();
+            std::visit([&](auto a) { ledger->Add(itemType, a, RewardPresenter::EffectFly); }, amount);
+            const bool paid = std::visit([&](auto a) { return ledger->Cost(itemType, a, RewardPresenter::WayCounted); }, amount);
+            EXPECT_FALSE(paid) << amount.index();
+            EXPECT_EQ(ledger->GetAtomCount(itemType), 123450000) << amount.index();
+            EXPECT_EQ(ledger->GetHistoryRedeemCostAtomCount(itemType), 0);
+            EXPECT_EQ(errors.size(), 2u) << "one line for each refused booking";
+        }
+    }
+    EXPECT_TRUE(tracked.empty()) << "nothing changed, so nothing was tracked";
+}
+
+TEST_F(LedgerRefusal, SumsStopAtTheLargestBalanceInsteadOfWrapping) {
+    const int64_t most = std::numeric_limits<int64_t>::max() / RewardPresenter::AtomPerUnit;
+    ledger->Add(RewardItemType::Gold, most, RewardPresenter::EffectNone);
+    ledger->Add(RewardItemType::Gold, most, RewardPresenter::EffectNone);
+    EXPECT_EQ(ledger->GetAtomCount(RewardItemType::Gold), std::numeric_limits<int64_t>::max());
+    ledger->AddAtom(RewardItemType::Gold, std::numeric_limits<int64_t>::max(), RewardPresenter::EffectNone,
+                    RewardPresenter::WayOrdinary);
+    EXPECT_EQ(ledger->GetAtomCount(RewardItemType::Gold), std::numeric_limits<int64_t>::max());
+    ledger->AddAtom(RewardItemType::Gold, std::numeric_limits<int64_t>::min(), RewardPresenter::EffectNone,
+                    RewardPresenter::WayCounted);
+    EXPECT_EQ(ledger->GetAtomCount(RewardItemType::Gold), 0);
+    EXPECT_EQ(ledger->GetHistoryRedeemCostAtomCount(RewardItemType::Gold), std::numeric_limits<int64_t>::max());
+    EXPECT_TRUE(errors.empty());
+
+    Give(RewardItemType::Cash, std::numeric_limits<int64_t>::max());
+    ledger->Add(RewardItemType::Cash, 1, RewardPresenter::EffectNone);
+    EXPECT_EQ(ledger->cashAtom(), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(tracked.back(), "512:get_diamond:eb_key1," + std::to_string(std::numeric_limits<int>::max()) + "#");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The multiplied-reward dialog: what the strip shows, what is paid, when, and how often.
 #include "reward/MultipleRewardTest.h"
 
+#include <vector>
+
 namespace multiple_test {
 namespace {
 
@@ -101,6 +103,36 @@ TEST_F(MultipleRewardTest, AVideoForAnotherPlacementIsIgnored) {
     app.Seconds(6);
     EXPECT_FALSE(spinFinished);
     EXPECT_TRUE(Child("btnAd")->visible());
+}
+
+// The remote configuration may send a strip of one step or none: the player who watched is still
+// paid, at least the plain amount, and the game goes on.
+TEST_F(MultipleRewardTest, AStripOfOneStepOrNoneStillPaysAndCloses) {
+    struct Case {
+        std::vector<double> steps;
+        int index;
+        double multiple;
+        int64_t atoms;
+    };
+    const Case cases[] = {{{}, 0, 1, 20000}, {{3}, 0, 3, 60000}, {{3}, 4, 3, 60000}, {{0.5}, 0, 0.5, 20000}};
+    for (const Case& c : cases) {
+        Reward::RewardPresenter::Instance()->Clear(RewardItemType::Cash);
+        MultipleRewardData data = Award(LucyAwardType::Diomond, 2, SdkIdentify::ji_3);
+        data.muplelist = c.steps;
+        data.index = c.index;
+        data.multiple = c.multiple;
+        spinFinished = false;
+        Open(data);
+        Master::SPlayer::SetIsRunning(false);
+        app.Seconds(0.5);
+        TapChild("btnAd");
+        ASSERT_TRUE(RunUntilSpinFinished()) << c.steps.size() << " steps";
+        app.Seconds(2.5);
+        EXPECT_EQ(Atoms(RewardItemType::Cash), c.atoms) << c.steps.size() << " steps";
+        EXPECT_FALSE(dialog->isOpen());
+        EXPECT_TRUE(Master::SPlayer::isRunning());
+        app.Seconds(1.5);  // the dialog's closing animation
+    }
 }
 
 struct AtomCase {

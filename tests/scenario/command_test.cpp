@@ -31,6 +31,19 @@ Result RunMergeup(const std::string& args) {
 
 int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
 
+// What a player who starts the game from a terminal sees there: nothing.
+TEST(Command, ANormalRunPrintsNothingOnStandardError) {
+    TempDir dir("quiet");
+    const std::string cmd = std::string(MERGEUP_BINARY) + " --headless --frames 30 --data-dir " + dir.path().string() +
+                            " --host-settings " + MERGEUP_SOURCE_DIR + "/assets/host-settings/player.json 2>&1 >/dev/null";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    std::string err;
+    std::array<char, 4096> buf{};
+    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) err.append(buf.data(), n);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(err, "");
+}
+
 TEST(Command, BadInputEndsWithOneLineNamingTheProblem) {
     TempDir dir("command");
     std::ofstream(dir.path() / "file") << "x";

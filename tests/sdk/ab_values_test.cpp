@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,8 +83,10 @@ TEST_F(AbTest, AMemberOfTheWrongTypeIsSkipped) {
     const std::vector<Member> members = {
         {"game_gold_switch", "abc", "abc, Value Type:String"},
         {"fun_rate_switch", "1", nullptr},
-        {"lucky_gift_switch", 3.5, nullptr},
-        {"big_abc_switch", false, nullptr},
+        {"lucky_gift_switch", 3.5, "3.5, Value Type:Float"},
+        {"big_abc_switch", false, "False, Value Type:Boolean"},
+        {"ballVideoCount", 40.0, nullptr},
+        {"ballBuyCount", " 2", nullptr},
         {"video_ratio", {{"a", 1}}, R"({"a":1}, Value Type:Object)"},
         {"frozen_time", nullptr, ", Value Type:Null"},
         {"targt_blocks", 4294967296, "4294967296, Value Type:Integer"},
@@ -100,8 +104,10 @@ TEST_F(AbTest, AMemberOfTheWrongTypeIsSkipped) {
     const GameAbData fresh;
     EXPECT_EQ(record.game_gold_switch, fresh.game_gold_switch);
     EXPECT_EQ(record.fun_rate_switch, 1);
-    EXPECT_EQ(record.lucky_gift_switch, 4);  // half to even, as the host's converter rounds
-    EXPECT_EQ(record.big_abc_switch, 0);
+    EXPECT_EQ(record.lucky_gift_switch, fresh.lucky_gift_switch) << "a fraction is no whole number";
+    EXPECT_EQ(record.big_abc_switch, fresh.big_abc_switch) << "nor is a boolean";
+    EXPECT_EQ(record.ballVideoCount, 40);
+    EXPECT_EQ(record.ballBuyCount, 2);
     EXPECT_EQ(record.video_ratio, fresh.video_ratio);
     EXPECT_EQ(record.frozen_time, fresh.frozen_time);
     EXPECT_EQ(record.targt_blocks, fresh.targt_blocks);
@@ -112,6 +118,35 @@ TEST_F(AbTest, AMemberOfTheWrongTypeIsSkipped) {
         const std::string line = std::string("SdkAb->Failed Set AB ServerName:eid, AB Key:") + m.key + ", Value:" +
                                  (m.failure ? m.failure : "");
         EXPECT_EQ(Logged(Level::Error, line), m.failure != nullptr) << line;
+    }
+}
+
+// The switch record and the bridge's own reader (the money switch, advert thresholds) take whole
+// numbers by the same rule, so a switch never reads as on in one place and off in the other.
+TEST_F(AbTest, BothReadersTakeWholeNumbersByOneRule) {
+    struct Case {
+        nlohmann::json value;
+        std::optional<int> read;
+    };
+    const Case cases[] = {
+        {1, 1},          {1.0, 1},        {"1", 1},          {" 1 ", 1},        {"+1", 1}, {"1.0", 1},
+        {-3, -3},        {2e1, 20},       {1.5, std::nullopt}, {"1.5", std::nullopt}, {true, std::nullopt},
+        {"on", std::nullopt}, {4294967296, std::nullopt}, {nlohmann::json::array({1}), std::nullopt},
+    };
+    ShipBuiltIn(Versions{5, 2, 0});
+    for (const Case& c : cases) {
+        const nlohmann::json content = {{"game_gold_switch", c.value}, {"frozen_time", c.value}};
+        lines.clear();
+        StartAndEnter(Only({{"eid", content.dump()}, {"ab_ad_interval", content.dump()}}));
+        const GameAbData& record = CoreDataPresenter::GameAbData();
+        EXPECT_EQ(record.frozen_time, c.read.value_or(GameAbData().frozen_time)) << c.value;
+        EXPECT_EQ(Quarn::SdkAb::GetFunAb<int>("ab_ad_interval", "frozen_time", 60), c.read.value_or(60)) << c.value;
+        EXPECT_EQ(record.openMoney(), c.read == 1) << c.value;
+        const bool logged = std::any_of(lines.begin(), lines.end(), [](const auto& line) {
+            return line.first == Level::Error &&
+                   line.second.starts_with("SdkMgr:--GetAb-GetJsonValue failed:childKey:frozen_time--value:");
+        });
+        EXPECT_EQ(logged, !c.read.has_value()) << c.value;
     }
 }
 

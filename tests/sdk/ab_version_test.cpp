@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,45 @@ TEST_F(AbTest, ABrokenCacheFallsBackToTheBuiltInCopy) {
         StartAndEnter();
         EXPECT_EQ(InForce(), std::pair(5, 2));
         EXPECT_EQ(CoreDataPresenter::GameCoreConfigOriginData(), ConfigText({5, 2, 0}));
+    }
+}
+
+// A copy that parses but lacks its tables would leave the board without awards at every later
+// start: it is refused whole, with one error line, as a remote copy and as a cached one.
+TEST_F(AbTest, ACopyWithoutItsTablesIsNeitherTakenNorCached) {
+    auto without = [](auto change) {
+        auto config = nlohmann::json::parse(ConfigText({5, 9, 0}));
+        change(config);
+        return Master::Base64::Encode(config.dump());
+    };
+    const std::string copies[] = {
+        Master::Base64::Encode(R"({"version":5,"subVersion":9,"minSubVersion":0})"),
+        without([](nlohmann::json& c) { c.erase("diamondConfig"); }),
+        without([](nlohmann::json& c) { c["goldStepConfig"] = 5; }),
+        without([](nlohmann::json& c) { c["block"] = {2, "4"}; }),
+        without([](nlohmann::json& c) { c["blockRulesConfig"] = {1, 2}; }),
+        without([](nlohmann::json& c) { c["skinChip"] = nlohmann::json::array(); }),
+    };
+    ShipBuiltIn(Versions{5, 2, 0});
+    for (const std::string& copy : copies) {
+        SCOPED_TRACE(Master::Base64::Decode(copy).value_or(copy));
+        lines.clear();
+        StartAndEnter(RemoteCopy(copy));
+        EXPECT_EQ(InForce(), std::pair(5, 2));
+        EXPECT_EQ(cached(), "");
+        const auto refusals = std::count_if(lines.begin(), lines.end(), [](const auto& line) {
+            return line.first == Level::Error &&
+                   line.second.starts_with("GameCoreAbManager->numeric configuration refused: ");
+        });
+        EXPECT_EQ(refusals, 1);
+
+        // A cache written before copies were checked is not loaded either.
+        prefs().SetString(SGameCoreAbManager::AbGameCoreData, copy);
+        prefs().Save();
+        StartAndEnter();
+        EXPECT_EQ(InForce(), std::pair(5, 2));
+        prefs().SetString(SGameCoreAbManager::AbGameCoreData, "");
+        prefs().Save();
     }
 }
 

@@ -39,7 +39,7 @@ TEST(AdEventText, PairsInInsertionOrderAsKeyCommaValueHash) {
 TEST(AdEventText, AKeyIsPutOnlyOnce) {
     AdEvent event;
     event.Put1("first");
-    EXPECT_THROW(event.Put(AdEvent::ExtKey1, "again"), std::invalid_argument);
+    EXPECT_NO_THROW(event.Put(AdEvent::ExtKey1, "again"));
     EXPECT_EQ(event.ToString(), "ext_key1,first#");
 }
 

@@ -61,6 +61,25 @@ TEST_F(HostSettingsFile, ChangesWhatTheDesktopHostAnswers) {
     EXPECT_EQ(engine::Device::internetReachability(), engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
+// The file's documentation says what the game reads of the test configuration: the log switch,
+// which test mode follows; `testmode` itself changes nothing.
+TEST_F(HostSettingsFile, TestModeFollowsTheLogSwitchAsDocumented) {
+    for (const char* config : {R"({"log":true,"testmode":false})", R"({"log":false,"testmode":true})"}) {
+        Quarn::HostSettings settings;
+        settings.testConfig = config;
+        Quarn::InstallHostSettings(std::move(settings));
+        app.Restart();
+        Sdk::OnGameInit();
+        EXPECT_EQ(Sdk::NeedLog(), std::string(config).starts_with(R"({"log":true)")) << config;
+    }
+    std::ifstream docs(fs::path(MERGEUP_SOURCE_DIR) / "docs/host-settings.md");
+    std::string row;
+    for (std::string line; std::getline(docs, line);)
+        if (line.starts_with("| `test_config` |")) row = line;
+    EXPECT_NE(row.find("test mode follows `log`"), std::string::npos) << row;
+    EXPECT_EQ(row.find("`testmode` test mode"), std::string::npos) << row;
+}
+
 TEST_F(HostSettingsFile, InternetNamesTheDevicesReachability) {
     const struct {
         const char* text;

@@ -14,7 +14,12 @@ using Quarn::Sdk;
 
 class BridgeStart : public sdk_test::SdkTest {};
 
+// The bridge in use is a debug line: written only with logging on.
 TEST_F(BridgeStart, DesktopRunsOnTheDefaultProxy) {
+    Sdk::OnGameInit();
+    EXPECT_FALSE(Logged("SdkMgr:bridge:DefaultProxy"));
+    app.Restart();
+    Master::Util::SetIsLog(true);
     Sdk::OnGameInit();
     EXPECT_FALSE(Sdk::IsEmptyPackage());
     EXPECT_TRUE(Logged("SdkMgr:bridge:DefaultProxy"));
@@ -32,6 +37,7 @@ TEST_F(BridgeStart, AHostThatCannotBeReachedFallsBackToTheEmptyProxy) {
         {R"({"bridge":"host.Missing"})", "SdkMgr->Init Failed Use EmptyProxy:no class host.Missing"},
         {R"({"iad":"host.IAdCallback"})", "SdkMgr->Init Failed Use EmptyProxy:no class "},
     };
+    Master::Util::SetIsLog(true);
     for (const auto& c : cases) {
         app.Restart();
         lines.clear();

@@ -4,8 +4,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "SdkTest.h"
+#include "engine/Log.h"
 #include "sdk/track/SdkTrack.h"
 
 namespace {
@@ -42,12 +45,22 @@ TEST(TrackText, SlotsPairsAndMissingValues) {
     for (const TextCase& c : cases) EXPECT_EQ(c.build().ToString(), c.text) << c.what;
 }
 
+// A key put twice is the caller's mistake: one error line, and the event goes out with the first
+// value instead of ending the game.
 TEST(TrackText, SourcesAndTwicePutKey) {
     EXPECT_EQ(SdkTrack::Track512("a").src(), 512);
     EXPECT_EQ(SdkTrack::Track513("a").src(), 513);
+    std::vector<std::string> errors;
+    engine::log::SetSink([&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Error) errors.emplace_back(line);
+    });
     Track track(512, "x");
     track.Put1(1);
-    EXPECT_THROW(track.Put(Track::EbKey1, 2), std::invalid_argument);
+    EXPECT_NO_THROW(track.Put(Track::EbKey1, 2));
+    track.Put2(3);
+    engine::log::SetSink({});
+    EXPECT_EQ(track.ToString(), "eb_key1,1#eb_key2,3#");
+    EXPECT_EQ(errors, std::vector<std::string>{"SdkMgr:statistics key put twice: eb_key1, kept the first value"});
 }
 
 class TrackCommit : public sdk_test::SdkTest {};

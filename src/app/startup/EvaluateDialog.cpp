@@ -22,7 +22,7 @@ EvaluateDialog::EvaluateDialog() { SetContentWith("Evaluate", "评分引导页�
 
 void EvaluateDialog::OnInit() {
     m_enterType = Master::SDataManager::GetOption<RUVU::GameData>().data.evaluateCount;
-    Quarn::SdkTrack::Track512Commit("rate_show");
+    Quarn::SdkTrack::Track512Commit("rate_show", m_enterType);
     m_star_node = contentPane()->GetChild("star_node")->asCom();
     m_btnMak = m_star_node->GetChild("m_btnMak").get();
     m_head = m_star_node->GetChild("m_head").get();
@@ -40,12 +40,12 @@ void EvaluateDialog::InitTouchListener() {
     for (int i = 1; i <= 5; ++i)
         AddButtonClick(m_starList[static_cast<std::size_t>(i - 1)].btnStar, [this, i] { OnStar(i); }, 0);
     AddButtonClick("m_btnFeedback", [this] {
-        Quarn::SdkTrack::Track512Commit("rate_feedback");
+        Quarn::SdkTrack::Track512Commit("rate_feedback", m_enterType);
         Quarn::Sdk::Jump2Email("");
         Close();
     });
     AddButtonClick("m_btnGp", [this] {
-        Quarn::SdkTrack::Track512Commit("rate_evaluation");
+        Quarn::SdkTrack::Track512Commit("rate_evaluation", m_enterType);
         Quarn::Sdk::Jump2GpMark();
         Close();
     });

@@ -75,6 +75,9 @@ void BoardMgr::_StartMgr() {
         saved.types.assign(C::Row, std::vector<int64_t>(C::Column, 0));
         saved.topblockisreserve.assign(4, 0);
         saved.blockawaditemid.assign(4, 0);
+        // The first game of an install is a game start too, and the first game.
+        saved.gamecount += 1;
+        Quarn::SdkTrack::Track512Commit(Quarn::TrackConfig::game_start, saved.gamecount);
     }
     CreatBlock();
     Master::SAudioManager::PlayMusic(m_ResourceMgr->BGM);

@@ -31,9 +31,10 @@ void Game::_Init() {
 void Game::_OnStart() {
     Master::SPlayer::instance().OnEnterMainScene();
     m_Game = frame::Game()->CreatGame<GameMgr>();
-    // A new day starts the count of today's games again.
+    // A new day starts the count of today's games again, from the game in play: a fresh install's
+    // first run also begins with a new day, and its first game must stay the first.
     Master::SPlayer::listener().OnNewDay(this, [this] {
-        if (m_Game) m_Game->DataMgr->GameData->data.gamecount = 0;
+        if (m_Game) m_Game->DataMgr->GameData->data.gamecount = 1;
     });
     if (BoardViews::instance().openViews) BoardViews::instance().openViews(m_Game->DataMgr->MainData);
     frame::Views()->OpenView<KXBASE::IFView>(UIConfig::EffectView);

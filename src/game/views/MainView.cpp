@@ -98,7 +98,8 @@ void MainView::_RefreshData(KXBASE::IData* data) {
     if (!main) throw std::invalid_argument("the main view is refreshed with MainData only");
     m_MainData = *main;
     RefreshView();
-    m_DinmondText->SetText(Master::Util::ToText(QuarnSDK::Diamid()));
+    // The ledger's atoms in the diamond form; a flight in progress keeps the counter's own value.
+    m_RewardRefreshAnimation->CheckAndSyncCurrentValue(Reward::RewardRefreshAnimation::AnimationType::Cash);
 }
 
 void MainView::RefreshView() {

@@ -15,6 +15,9 @@ RewardRefreshAnimation::RewardRefreshAnimation(std::shared_ptr<IConfig> config) 
     for (std::size_t i = 0; i < _animationList.size(); ++i) _animationList[i].animationType = static_cast<Type>(i);
     Master::SPlayer::AddUpdate(this, [this] { Update(); });
     Listen();
+    // The counters start from the stored balances, not from 0 until the next change.
+    if (RewardPresenter::Instance())
+        for (Type type : {Type::Gold, Type::Cash}) SyncCurrentValue(type);
 }
 
 RewardRefreshAnimation::~RewardRefreshAnimation() { Dispose(); }

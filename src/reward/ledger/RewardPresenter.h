@@ -5,8 +5,11 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "presenter/option/SDataOption.h"
 #include "presenter/runtime/ISRemoveAbleContainer.h"
@@ -61,23 +64,25 @@ public:
     void OnInit() override;
     Listener& listener() { return _listener; }
 
-    // The one primitive that changes a balance.
+    // The one primitive that changes a balance; a sum past the largest balance stops there.
     void AddAtom(RewardItemType itemType, int64_t deltaAtom, int effectType, int way);
+    // An amount whose atoms do not fit a balance (or NaN, or infinity) is refused with an error
+    // line and changes nothing.
     template <WholeUnits I>
     void Add(RewardItemType itemType, I delta, int effectType) {
-        AddAtom(itemType, ToAtomUnit(delta), effectType, WayOrdinary);
+        if (const auto atoms = CheckedAtomUnit(delta)) AddAtom(itemType, *atoms, effectType, WayOrdinary);
+        else RefuseAmount("Add", std::to_string(delta));
     }
-    void Add(RewardItemType itemType, double delta, int effectType) {
-        AddAtom(itemType, ToAtomUnit(delta), effectType, WayOrdinary);
-    }
-    // False, changing nothing, for an amount that is not positive or that the balance cannot cover.
+    void Add(RewardItemType itemType, double delta, int effectType);
+    // False, changing nothing, for an amount that is not positive, that is refused as above or that
+    // the balance cannot cover.
     template <WholeUnits I>
     bool Cost(RewardItemType itemType, I delta, int way) {
-        return delta > 0 && CostAtom(itemType, ToAtomUnit(delta), way);
+        const auto atoms = CheckedAtomUnit(delta);
+        if (!atoms) return RefuseAmount("Cost", std::to_string(delta));
+        return delta > 0 && CostAtom(itemType, *atoms, way);
     }
-    bool Cost(RewardItemType itemType, double delta, int way) {
-        return delta > 0 && CostAtom(itemType, ToAtomUnit(delta), way);
-    }
+    bool Cost(RewardItemType itemType, double delta, int way);
     // Empties the balance without analytics.
     void Clear(RewardItemType itemType);
 
@@ -89,7 +94,7 @@ public:
     int64_t GetHistoryRedeemCostAtomCount(RewardItemType itemType) const;
     // What the player earned: still held plus cashed out with way 1.
     int64_t GetHistoryAtomCount(RewardItemType itemType) const {
-        return GetAtomCount(itemType) + GetHistoryRedeemCostAtomCount(itemType);
+        return SaturatedAdd(GetAtomCount(itemType), GetHistoryRedeemCostAtomCount(itemType));
     }
     int64_t GetHistoryCount(RewardItemType itemType) const { return ToNormalUnit(GetHistoryAtomCount(itemType)); }
     double GetHistoryCountD(RewardItemType itemType) const {
@@ -106,10 +111,24 @@ public:
     bool IsLimit(RewardItemType itemType, double value) const { return IsLimitAtom(itemType, ToAtomUnit(value)); }
     bool IsLimitAtom(RewardItemType itemType, int64_t value) const { return GetAtomCount(itemType) >= value; }
 
+    // Nothing when the atoms do not fit a signed 64-bit count.
     template <WholeUnits I>
-    static int64_t ToAtomUnit(I value) { return static_cast<int64_t>(value) * AtomPerUnit; }
+    static std::optional<int64_t> CheckedAtomUnit(I value) {
+        constexpr int64_t limit = std::numeric_limits<int64_t>::max() / AtomPerUnit;
+        if (std::cmp_greater(value, limit) || std::cmp_less(value, -limit)) return std::nullopt;
+        return static_cast<int64_t>(value) * AtomPerUnit;
+    }
     // The ledger's only rounding: a small epsilon with the value's sign, then truncation.
+    static std::optional<int64_t> CheckedAtomUnit(double value);
+    // As CheckedAtomUnit, stopping at the largest count either way (NaN is 0).
+    template <WholeUnits I>
+    static int64_t ToAtomUnit(I value) {
+        return CheckedAtomUnit(value).value_or(value > 0 ? std::numeric_limits<int64_t>::max()
+                                                         : std::numeric_limits<int64_t>::min());
+    }
     static int64_t ToAtomUnit(double value);
+    // a + b, stopping at the largest count either way instead of wrapping.
+    static int64_t SaturatedAdd(int64_t a, int64_t b);
     template <WholeUnits I>
     static int64_t ToNormalUnit(I atoms) { return static_cast<int64_t>(atoms) / AtomPerUnit; }
     static double ToNormalUnit(double atoms) { return atoms * 0.0001; }
@@ -151,6 +170,8 @@ public:
     }
 
 private:
+    // Writes the error line of a refused amount; false, for the bookings that answer.
+    static bool RefuseAmount(const char* booking, const std::string& amount);
     bool CostAtom(RewardItemType itemType, int64_t atoms, int way);
     // "get_diamond" on every diamond change, "get_coin" when gold crosses a 10000-coin step upward.
     void TrackChange(RewardItemType itemType, int64_t goldAtomBefore) const;

@@ -1,5 +1,7 @@
 #include "reward/ledger/RewardPresenter.h"
 
+#include <cmath>
+
 namespace Reward {
 namespace {
 
@@ -16,8 +18,24 @@ int64_t RewardPresenter::GetHistoryRedeemCostAtomCount(RewardItemType itemType) 
     return Find(_data->redeemCosts, itemType);
 }
 
+std::optional<int64_t> RewardPresenter::CheckedAtomUnit(double value) {
+    const double atoms = value * AtomPerUnit + (value >= 0 ? 1e-7 : -1e-7);
+    // 2^63 itself does not fit; every double below it does. NaN fails both tests.
+    const double limit = std::ldexp(1.0, 63);
+    if (!(atoms < limit && atoms >= -limit)) return std::nullopt;
+    return static_cast<int64_t>(atoms);
+}
+
 int64_t RewardPresenter::ToAtomUnit(double value) {
-    return static_cast<int64_t>(value * AtomPerUnit + (value >= 0 ? 1e-7 : -1e-7));
+    if (std::isnan(value)) return 0;
+    return CheckedAtomUnit(value).value_or(value > 0 ? std::numeric_limits<int64_t>::max()
+                                                     : std::numeric_limits<int64_t>::min());
+}
+
+int64_t RewardPresenter::SaturatedAdd(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
 double RewardPresenter::RelimitDiamid() const {

@@ -84,6 +84,13 @@ void MultipleListNode::StartSpin(int targetIndex, float delayTime) {
     _spinning = true;
     tw::StopAllTween(_container);
     tw::StopAllTween(this);
+    // A strip of fewer than two cells has no cell to bring to the middle: it stands and finishes
+    // as a stopped spin would.
+    if (_itemList.size() < 2) {
+        _stopping = true;
+        FinishAfter(delayTime + 1);
+        return;
+    }
     tw::RunTween(this, tw::Sequence({tw::Delay(delayTime), tw::Callback([this] { SetPhase(1, 0, 5000); })}));
 }
 
@@ -161,7 +168,11 @@ void MultipleListNode::CheckTarget() {
     tw::StopAllTween(_container);
     tw::RunTween(_container, tw::Sequence({tw::MoveTo(0.6f, finalX + 50, y, tween::Ease::OutQuad),
                                            tw::MoveTo(0.15f, finalX - 25, y), tw::MoveTo(0.15f, finalX, y)}));
-    tw::RunTween(this, tw::Sequence({tw::Delay(1), tw::Callback([this] {
+    FinishAfter(1);
+}
+
+void MultipleListNode::FinishAfter(float seconds) {
+    tw::RunTween(this, tw::Sequence({tw::Delay(seconds), tw::Callback([this] {
                                          _spinning = false;
                                          _stopping = false;
                                          if (_call) _call();

@@ -50,6 +50,8 @@ private:
     void Accelerate(float dt);
     void Recycle();
     void CheckTarget();
+    // `_spinning` and `_stopping` end and the finish callback runs after `seconds`.
+    void FinishAfter(float seconds);
     void SetPhase(int step, float velocityStart, float velocityDelta);
     void SetLabel(const Items& item) const;
 

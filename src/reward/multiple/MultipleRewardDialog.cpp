@@ -112,15 +112,20 @@ void MultipleRewardDialog::OnVideoReward() {
     _btnAd->SetVisible(false);
     _btnNoThanks->SetVisible(false);
     tw::StopAllTween(_btnNoThanks);
-    if (!_multipleNode) return;
-    _multipleNode->StartSpin(_newBlockData.index, 0);
+    if (_multipleNode) _multipleNode->StartSpin(_newBlockData.index, 0);
+    // No button is left: without a strip that spins, the reward follows at once.
+    if (!_multipleNode || !_multipleNode->spinning()) {
+        OnSpinFinish();
+        return;
+    }
     After(2, [this] {
         if (_multipleNode->spinning() && !_multipleNode->stopping()) _multipleNode->StopSpin();
     });
 }
 
+// The player who watched is paid at least the plain amount, whatever multiple was configured.
 void MultipleRewardDialog::OnSpinFinish() {
-    const double mul = _newBlockData.multiple;
+    const double mul = _newBlockData.multiple > 1 ? _newBlockData.multiple : 1;
     float wait = 1.25f;
     if (std::abs(mul - 1) > MultipleEpsilon) {
         const auto from = static_cast<int64_t>(_reward * 10000);

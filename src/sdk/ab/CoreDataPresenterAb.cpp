@@ -1,8 +1,5 @@
 // The A/B switch record, rebuilt from the A/B content of each A/B name.
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "sdk/ab/CoreDataPresenter.h"
+#include "sdk/bridge/JsonValue.h"
 #include "sdk/bridge/Sdk.h"
 
 namespace Quarn {
@@ -32,29 +30,6 @@ const char* TokenType(const json& value) {
         case json::value_t::number_float: return "Float";
         default: return "Null";
     }
-}
-
-// Decimal text, with spaces around it and an optional sign.
-std::optional<int> ParseInt(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    if (text.starts_with('+')) text.remove_prefix(1);
-    int result = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return result;
-}
-
-// Numbers, numeric text and booleans convert; a fraction rounds half to even, as the host's
-// converter does; anything out of range or of another kind does not.
-std::optional<int> ToInt(const json& value) {
-    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
-    if (value.is_string()) return ParseInt(value.get<std::string>());
-    if (!value.is_number()) return std::nullopt;
-    const double number = std::nearbyint(value.get<double>());
-    if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())) return std::nullopt;
-    return static_cast<int>(number);
 }
 
 // A value as the log and a text field show it: a string as it is, null empty, booleans "True"/"False".
@@ -78,7 +53,7 @@ const GameAbData::Field* FindField(std::string_view name) {
 
 bool SetField(GameAbData& record, const GameAbData::Field& field, const json& value) {
     if (auto member = std::get_if<int GameAbData::*>(&field)) {
-        std::optional<int> number = ToInt(value);
+        std::optional<int> number = JsonAs<int>(value);
         if (number) record.*(*member) = *number;
         return number.has_value();
     }

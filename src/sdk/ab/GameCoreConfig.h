@@ -2,6 +2,7 @@
 // The versioned numeric configuration: every weight table and threshold of the board, the rewards,
 // the lucky spin, the skin chips and the redeem catalogue.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -46,6 +47,8 @@ struct GameCoreConfig : ISGameCoreVersion {
     int GetMinSubVersion() const override { return minSubVersion; }
     // The collection target of a reward item type (a RewardItemType value): the same for every type.
     int64_t GetCollectTarget(int /*itemType*/) const { return 300; }
+    // Empty when every table is present and well formed; otherwise what is wrong, for the log.
+    static std::string ShapeError(const nlohmann::json& document);
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(GameCoreConfig, version, subVersion, minSubVersion, miscelConfig,
                                                 blockRulesConfig, diamondCombineConfig, goldCombineConfig,

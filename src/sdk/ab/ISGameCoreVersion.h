@@ -2,6 +2,9 @@
 // The three version numbers that decide whether a remote numeric configuration may replace the one
 // in force.
 #include <concepts>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace Quarn {
 
@@ -16,7 +19,11 @@ public:
     virtual int GetMinSubVersion() const = 0;
 };
 
+// A configuration type also tells what is wrong with the shape of a document of it.
 template <class T>
-concept GameCoreVersion = std::derived_from<T, ISGameCoreVersion> && std::default_initializable<T>;
+concept GameCoreVersion = std::derived_from<T, ISGameCoreVersion> && std::default_initializable<T> &&
+                          requires(const nlohmann::json& document) {
+                              { T::ShapeError(document) } -> std::convertible_to<std::string>;
+                          };
 
 }  // namespace Quarn

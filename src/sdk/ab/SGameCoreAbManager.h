@@ -4,6 +4,7 @@
 // version replaces another only when it is a newer revision the other may take. The accepted remote
 // copy is cached, base64, under "AbGameCoreData".
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -44,6 +45,14 @@ private:
     // title + "version:", then "subVersion:", "minSubVersion:" of the copy chosen.
     static void LogFinal(const char* title, const ISGameCoreVersion& data);
     static void LogError(const std::exception& error);
+    // The copy in `text`; throws when it is not JSON of T or a table is missing or malformed.
+    template <GameCoreVersion T>
+    static T ParseChecked(const std::string& text) {
+        const nlohmann::json document = nlohmann::json::parse(text);
+        if (const std::string fault = T::ShapeError(document); !fault.empty())
+            throw std::invalid_argument("numeric configuration refused: " + fault);
+        return document.get<T>();
+    }
     static std::string StoredText();
     static void Store(const std::string& base64Text);
 
@@ -75,7 +84,7 @@ T SGameCoreAbManager::LoadFromAbGameCoreData(const T& initData, std::string& jso
     }
     try {
         std::string text = DecodeText(stored);
-        T spData = nlohmann::json::parse(text).get<T>();
+        T spData = ParseChecked<T>(text);
         LogVersions("sp", spData);
         if (TakeStored(initData, spData, playVersion)) {
             jsonStr = std::move(text);
@@ -99,7 +108,7 @@ T SGameCoreAbManager::UpdateAbGameCoreData(const T& curData, const std::string& 
     try {
         std::string text = DecodeText(base64Text);
         Log("decode base64 jsonStr:" + text);
-        T abData = nlohmann::json::parse(text).get<T>();
+        T abData = ParseChecked<T>(text);
         LogVersions("cur", curData);
         LogVersions("ab", abData);
         if (AcceptRemote(curData, abData, PlayVersion())) {

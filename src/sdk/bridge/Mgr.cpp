@@ -74,8 +74,12 @@ void Mgr::Start(std::unique_ptr<IBridge> bridge) {
         _bridge->On("GameInit");
         engine::log::Error(std::string("SdkMgr->Init Failed Use EmptyProxy:") + error.what());
     }
-    engine::log::Warning("SdkMgr:bridge:" + TypeName(*_bridge));
     TestMgr::Instance().OnGameInit(*this);
+    SdkLog::Log("bridge:", TypeName(*_bridge));
+}
+
+void Mgr::LogValueError(const std::string& childKey, const std::string& value) {
+    engine::log::Error("SdkMgr:--GetAb-GetJsonValue failed:childKey:" + childKey + "--value:" + value);
 }
 
 bool Mgr::IsEmptyPackage() const { return dynamic_cast<const EmptyProxy*>(_bridge.get()) != nullptr; }

@@ -89,6 +89,8 @@ private:
     using Listeners = std::vector<std::pair<const void*, F>>;
 
     IBridge& bridge();
+    // The error line of a member that does not convert: the caller keeps its value.
+    static void LogValueError(const std::string& childKey, const std::string& value);
 
     std::map<std::string, Listeners<AbAction>> _abCallbacks;
     std::optional<Listeners<Action>> _ntpCallbacks;
@@ -113,7 +115,10 @@ T Mgr::GetJsonValue(const nlohmann::json& jo, const std::string& childKey, const
     auto member = jo.find(childKey);
     if (member == jo.end() || JsonText(*member).empty()) return defaultValue;
     const std::optional<T> result = JsonAs<T>(*member);
-    if (!result) return defaultValue;
+    if (!result) {
+        LogValueError(childKey, JsonText(*member));
+        return defaultValue;
+    }
     SdkLog::Log("--GetAb-GetJsonValue:jo:", jo.dump(), "--childKey:", childKey, "--defaultValue:", defaultValue,
                 "--result:", *result);
     return *result;

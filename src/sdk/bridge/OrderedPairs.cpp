@@ -1,15 +1,19 @@
 #include "sdk/bridge/OrderedPairs.h"
 
 #include <algorithm>
-#include <stdexcept>
+
+#include "engine/Log.h"
 
 namespace Quarn {
 
 void OrderedPairs::Put(std::string_view key, std::string value) {
     if (key.empty()) return;
     auto same = [&](const auto& pair) { return pair.first == key; };
-    if (std::any_of(pairs_.begin(), pairs_.end(), same))
-        throw std::invalid_argument("statistics key put twice: " + std::string(key));
+    // A caller's mistake, but no reason to lose the event: the first value stands.
+    if (std::any_of(pairs_.begin(), pairs_.end(), same)) {
+        engine::log::Error("SdkMgr:statistics key put twice: " + std::string(key) + ", kept the first value");
+        return;
+    }
     pairs_.emplace_back(key, std::move(value));
 }
 

@@ -15,7 +15,8 @@ public:
     static constexpr const char* SplitKey = ",";
     static constexpr const char* SplitArray = "#";
 
-    // An empty key is ignored; a key already present is a caller's mistake (std::invalid_argument).
+    // An empty key is ignored; a key already present is a caller's mistake, reported in an error
+    // line, and keeps its first value.
     void Put(std::string_view key, std::string value);
     void Remove(std::string_view key);
     // Every pair as key,value#; nothing for no pairs.
