@@ -3,6 +3,7 @@
 #include <string>
 
 #include "facade/QuarnSDK.h"
+#include "redeem/SkinChipPresenter.h"
 #include "reward/tips/BigTips.h"
 
 namespace RUVU::test_panel {
@@ -14,9 +15,9 @@ void NotYet(const std::string& feature) { Reward::BigTips::ShowTips(feature + " 
 
 void OpenGameSelection() { NotYet("The redeem game selection"); }
 
-void FillSkinChips() { NotYet("The skin-chip collection"); }
+void FillSkinChips() { Redeem::SkinChipPresenter::Instance()->test_AddRewardChipCountAll(1000000); }
 
-void ClearSkinChips() { NotYet("The skin-chip collection"); }
+void ClearSkinChips() { Redeem::SkinChipPresenter::Instance()->test_ClearData(); }
 
 void OpenSkinChipReward() {
     if (!Quarn::QuarnSDK::dialogs().skinChipReward) return NotYet("The skin-chip reward dialog");

@@ -7,7 +7,7 @@ namespace RUVU::test_panel {
 
 // Closes every dialog, clears the chosen redeem game and opens the game selection.
 void OpenGameSelection();
-// Adds 1 000 000 to every skin-chip collection.
+// Adds 1 000 000 chip atoms to every skin-chip collection.
 void FillSkinChips();
 void ClearSkinChips();
 void OpenSkinChipReward();

@@ -79,6 +79,11 @@ public:
     bool finishNewGuideReward() const { return _data->finishGuideReward; }
     void SetFinishNewGuideReward();
 
+    // Test panel operations: chip atoms added to every skin of the shown games; the whole
+    // collection back to a new install's (exchanges and guide flags included).
+    void test_AddRewardChipCountAll(int64_t count);
+    void test_ClearData();
+
     Listener listener;
 
 private:
