@@ -1,6 +1,7 @@
 #include "app/Presenters.h"
 
 #include "presenter/runtime/SPlayer.h"
+#include "redeem/RedeemPresenter.h"
 #include "reward/ledger/RewardPresenter.h"
 #include "sdk/ab/CoreDataPresenter.h"
 #include "sdk/ad/AdSdkPresenter.h"
@@ -13,6 +14,7 @@ namespace app {
 void RegisterPresenters() {
     Master::SPlayer::RegisterPresenterClass<Reward::RewardPresenter>();
     Master::SPlayer::RegisterPresenterClass<Quarn::AdSdkPresenter>();
+    Master::SPlayer::RegisterPresenterClass<Redeem::RedeemPresenter>();
     Master::SPlayer::RegisterPresenterClass<Quarn::CoreDataPresenter>();
     Master::SPlayer::RegisterPresenterClass<Quarn::EvaluatePresenter>();
 }
