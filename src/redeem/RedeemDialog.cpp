@@ -55,6 +55,7 @@ void RedeemDialog::OnEnter() {
     for (std::size_t i = 0; i < _gameList.size(); ++i) {
         ui::GObjectPtr tab = _topList->AddItemFromPool("ui://Redeems/兑换厂家-item");
         tab->SetIcon("ui://Redeems/game-" + GameName(_gameList[i].type));
+        tab->SetText(GameName(_gameList[i].type));
         tab->SetPivot(0.5f, 0.5f);
         const int position = static_cast<int>(i);
         tab->onClick.Add([this, position] { SelectGame(position); });

@@ -19,6 +19,7 @@ struct RedeemGuideDialog::Step {
     engine::Vector2 area;  // 0: the target's own size
     float margin;
     int next;  // 0: the tour leaves the dialog
+    bool overlay;  // the target is the catalogue's frame for the tour, hidden once tapped
 };
 
 namespace {
@@ -44,12 +45,12 @@ engine::Rect GlobalBounds(const ui::GObject& target, engine::Vector2 area) {
 // 2003 is kept for tours stored at it; 2002 moves on to 2004 directly.
 const RedeemGuideDialog::Step* RedeemGuideDialog::FindStep(int guideId) {
     static const std::array<Step, 6> steps = {{
-        {1001, "", {0, 0}, 50, 0},
-        {2001, "topList", {0, 0}, 0, 2002},
-        {2002, "guide2", {964, 392}, 0, 2004},
-        {2003, "guide3", {981, 448}, 0, 2004},
-        {2004, "blockClose", {0, 0}, 20, 2005},
-        {2005, "", {0, 0}, 0, 0},
+        {1001, "", {0, 0}, 50, 0, false},
+        {2001, "topList", {0, 0}, 0, 2002, false},
+        {2002, "guide2", {964, 392}, 0, 2004, true},
+        {2003, "guide3", {981, 448}, 0, 2004, true},
+        {2004, "blockClose", {0, 0}, 20, 2005, false},
+        {2005, "", {0, 0}, 0, 0, false},
     }};
     auto found = std::find_if(steps.begin(), steps.end(), [guideId](const Step& s) { return s.id == guideId; });
     return found == steps.end() ? nullptr : &*found;
@@ -178,6 +179,7 @@ void RedeemGuideDialog::OnTargetClick() {
     _maskSprite->SetVisible(false);
     if (_layer) _layer->SetTouchable(true);
     const Step& step = *FindStep(_guideId);
+    if (auto target = _target.lock(); target && step.overlay) target->SetVisible(false);
     if (step.id == FirstStep) RedeemEventTrack::ClickRedeemIcon();
     if (step.id == 2004) RedeemEventTrack::ClickRedeemClose();
     if (step.next != 0) {

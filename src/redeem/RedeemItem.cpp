@@ -1,5 +1,6 @@
 #include "redeem/RedeemItem.h"
 
+#include "presenter/language/LanguageMgr.h"
 #include "presenter/util/Util.h"
 #include "redeem/RedeemBoard.h"
 #include "redeem/RedeemEventTrack.h"
@@ -41,6 +42,7 @@ void RedeemItem::OnConstruct() {
 void RedeemItem::Init(const RedeemShowEntry& showEntry, RedeemGameType gameType) {
     _showEntry = showEntry;
     _redeemGameType = gameType;
+    Language::LanguageMgr::AddObserver(this, false);
     Display();
 }
 

@@ -31,7 +31,6 @@ void RedeemSelectGameDialog::OnEnter() {
         ui::GObject* tab = _tabBox->GetChild("tab_" + GameName(entry.type)).get();
         if (!tab) continue;
         tab->SetPivot(0.5f, 0.5f, true);
-        tab->SetIcon("ui://Redeems/gameIcon-" + GameName(entry.type));
         tabList.push_back({tab, entry});
     }
     PreparePositions();
