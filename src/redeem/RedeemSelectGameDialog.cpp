@@ -115,8 +115,15 @@ void RedeemSelectGameDialog::EnterSecondPhase() {
     _noThanks->SetAlpha(0);
     _noThanks->TweenFade(1, 0.2f);
     tween::Interval(MoveDuration)->SetTarget(this).OnComplete([this] { _noThanks->SetTouchable(true); });
-    if (auto info = content().GetChild("m_info")) info->TweenFade(0, FadeDuration);
-    if (auto controller = content().GetController("tab")) controller->SetSelectedPage("optional");
+    ui::GObject* title = content().GetChild("m_title").get();
+    content().GetChild("m_info")->TweenFade(0, FadeDuration);
+    content().GetController("tab")->SetSelectedPage("optional");
+    title->TweenFade(0.3f, FadeDuration);
+    _bg->TweenFade(0.3f, FadeDuration);
+    tween::Interval(SpreadDelay)->SetTarget(this).OnComplete([this, title] {
+        title->TweenFade(1, FadeDuration);
+        _bg->TweenFade(1, FadeDuration);
+    });
 
     const engine::Vector2 centre{_tabBox->width() / 2, _tabBox->height() / 2};
     const engine::Vector2 top{_tabBox->width() / 2, _tabBox->GlobalToLocal(_bg->LocalToGlobal({0, 0})).y + 0.05f * _bg->height() - 15};

@@ -10,6 +10,7 @@
 #include "redeem/RedeemPresenter.h"
 #include "redeem/RedeemSelectGameDialog.h"
 #include "redeem_fixture.h"
+#include "reward/tips/BigTips.h"
 #include "sdk/ab/CoreDataPresenter.h"
 
 namespace startup_test {
@@ -84,6 +85,27 @@ TEST_F(RedeemOnboarding, ANewPlayerIsLedFromChoosingAGameToTheBoardTutorial) {
     EXPECT_FALSE(Master::SDialogManager::instance().hasAnyDialog());
     EXPECT_EQ(Atoms(RewardItemType::Cash), after);
     EXPECT_TRUE(RedeemInitMgr::redeemButton()->visible());
+}
+
+// The first choice toggles; of the further games a third replaces the second, with a tip.
+TEST_F(RedeemOnboarding, TheGameChoiceKeepsAtMostTwoFurtherGames) {
+    ASSERT_NO_FATAL_FAILURE(EnterGame());
+    auto select = Showing<RedeemSelectGameDialog>();
+    ASSERT_NE(select, nullptr);
+    TapChild(*select, "tabBox.tab_FF");
+    TapChild(*select, "tabBox.tab_FF");
+    EXPECT_EQ(select->firstSelectGame(), 0);
+    EXPECT_FALSE(select->contentPane()->GetChild("btnSubmit")->touchable());
+    TapChild(*select, "tabBox.tab_FF");
+    TapChild(*select, "btnSubmit", 1.5);
+    for (const char* tab : {"tabBox.tab_RB", "tabBox.tab_PM", "tabBox.tab_ML"}) TapChild(*select, tab, 0.6);
+    EXPECT_EQ(select->pendingGames(), (std::array<int, 2>{3, 1}));
+    ASSERT_FALSE(Reward::BigTips::_bigTipsList().empty());
+    EXPECT_EQ(Reward::BigTips::_bigTipsList().back().lock()->msg(), "You can add at most two more games");
+    TapChild(*select, "btnSubmit", 1.5);
+    EXPECT_EQ(RedeemPresenter::Instance()->GetGameList(), (std::array<RedeemGameType, 3>{RedeemGameType::RB, RedeemGameType::FF, RedeemGameType::ML}));
+    EXPECT_EQ(RedeemInitMgr::redeemButton()->visible(), true);
+    EXPECT_NE(Showing<RedeemGuideRewardDialogs>(), nullptr);
 }
 
 // A tour stored before the catalogue's steps would point at the hidden redeem button under it while
