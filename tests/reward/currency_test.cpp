@@ -113,4 +113,14 @@ TEST_F(CurrencyTest, PayAppsFollowTheCurrency) {
     EXPECT_DOUBLE_EQ(Currency::UnRateMoney(150), 2);
 }
 
+// The tester's switch starts at the current country, then steps through the list, and sticks.
+TEST_F(CurrencyTest, TheTestSwitchStepsThroughTheCountries) {
+    Start("VN", "");
+    Currency::SwitchCurrency();
+    EXPECT_EQ(Currency::GetSymbol(), "₫");
+    Currency::SwitchCurrency();
+    EXPECT_EQ(Currency::GetSymbol(), "A$");
+    EXPECT_EQ(app->prefs().GetString(Currency::CountryCodeKey), "AU");
+}
+
 }  // namespace

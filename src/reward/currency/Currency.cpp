@@ -10,6 +10,7 @@
 #include "presenter/util/Util.h"
 #include "reward/currency/Currencies.h"
 #include "presenter/dialog/STopUILayer.h"
+#include "presenter/dialog/TestModeButton.h"
 #include "sdk/bridge/Sdk.h"
 #include "ui/UI.h"
 
@@ -139,29 +140,11 @@ void Currency::SwitchCurrency() {
 }
 
 void Currency::InitTestModeBtn() {
-    constexpr float Width = 150, Height = 50, Margin = 2, Bottom = 5;
+    constexpr float Margin = 2, Bottom = 5;
     if (!Master::Util::IsTestMode() || !ui::GRoot::inst() || !s_state.Get().label.expired()) return;
     ui::GComponent& layer = Master::STopUILayer::instance();
-    auto button = std::make_shared<ui::GComponent>();
-    button->SetName("CurrencyTestBtn");
-    button->SetSize(Width, Height);
-    button->SetSortingOrder(10000);
-    button->SetOpaque(true);
-    auto background = std::make_shared<ui::GGraph>();
-    background->DrawRect(Width, Height, 0, ui::Color::Black(), ui::Color::Black());
-    background->SetAlpha(0.3f);
-    button->AddChild(background);
-    auto label = std::make_shared<ui::GTextField>();
-    ui::TextFormat format = label->textFormat();
-    format.size = 30;
-    format.color = ui::Color{1, 0, 1, 1};
-    format.align = ui::AlignType::Right;
-    label->SetTextFormat(format);
-    label->SetText(SwitchLabel());
-    label->SetXY(Width - label->width(), (Height - label->height()) / 2);
-    button->AddChild(label);
-    layer.AddChild(button);
-    button->SetXY(Margin, layer.height() - Height - Bottom);
+    auto [button, label] = Master::TestModeButton::Make("CurrencyTestBtn", SwitchLabel(), ui::AlignType::Right);
+    button->SetXY(Margin, layer.height() - Master::TestModeButton::Height - Bottom);
     button->AddRelation(&layer, ui::RelationType::Left_Left);
     button->AddRelation(&layer, ui::RelationType::Bottom_Bottom);
     button->onClick.Add([] { SwitchCurrency(); });
