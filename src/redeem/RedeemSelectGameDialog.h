@@ -19,6 +19,8 @@ public:
     void OnEnter() override;
     void InitTouchListener() override;
     void OnClose() override;
+    // Back declines the further games; the main game must be chosen.
+    ui::GObject* BackButton() override { return _secondPhase ? _noThanks : nullptr; }
 
     void ClickTab(RedeemGameType type);
     void Submit();

@@ -7,6 +7,7 @@
 
 #include "presenter/runtime/SPlayer.h"
 #include "reward/currency/Currencies.h"
+#include "reward/ledger/RewardPresenter.h"
 #include "sdk/bridge/DefaultProxy.h"
 #include "sdk/bridge/HostSettings.h"
 #include "sdk/bridge/Mgr.h"
@@ -111,6 +112,14 @@ TEST_F(CurrencyTest, PayAppsFollowTheCurrency) {
     EXPECT_EQ(Currency::GetPayApps()[0].Name, "Sberbank");
     EXPECT_EQ(Currency::GetPayApps()[4].Name, "BancoInter");
     EXPECT_DOUBLE_EQ(Currency::UnRateMoney(150), 2);
+}
+
+TEST_F(CurrencyTest, TheLedgerWritesMoneyInTheLocalCurrency) {
+    Start("DE", "");
+    EXPECT_EQ(Reward::RewardPresenter::cashSymbol(), "€");
+    EXPECT_EQ(Reward::RewardPresenter::ToCurrencyValueAtom(123456), "9.8764");
+    EXPECT_EQ(Reward::RewardPresenter::ToCurrencyValue(int64_t{10}), "8");
+    EXPECT_EQ(Reward::RewardPresenter::ToCurrencySymbol(2.5, false, 2), "€2.00");
 }
 
 // The tester's switch starts at the current country, then steps through the list, and sticks.
