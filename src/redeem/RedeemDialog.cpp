@@ -1,5 +1,7 @@
 #include "redeem/RedeemDialog.h"
 
+#include <cmath>
+
 #include "presenter/util/Util.h"
 #include "redeem/RedeemEventTrack.h"
 #include "redeem/RedeemGuideDialog.h"
@@ -19,6 +21,7 @@ constexpr float GuideDelay = 0.75f;
 constexpr float TabScale = 1.2f;
 constexpr float TabScaleDuration = 0.2f;
 constexpr float TabStride = 358;
+constexpr float TabSwell = 0.3f;
 constexpr int MaxTaskIndexShown = 3;
 
 RedeemDialog* s_instance = nullptr;
@@ -62,6 +65,8 @@ void RedeemDialog::OnEnter() {
         _topItemList.push_back({_gameList[i].type, position, tab.get()});
     }
     SelectGame(1);
+    _topList->onScroll.Add([this] { ScaleTabsByScroll(); });
+    ScaleTabsByScroll();
     FillCards();
 
     if (Presenter().guideId() <= LastGuideStep) {
@@ -125,6 +130,21 @@ void RedeemDialog::SelectGame(int position) {
         tab.obj->TweenScale({scale, scale}, TabScaleDuration);
     }
     if (ui::ScrollPane* pane = _topList->scrollPane()) pane->SetPosX(position > 0 ? TabStride * static_cast<float>(position - 1) : 0);
+}
+
+// The selected tab swells as it nears the middle of the strip while the strip scrolls.
+void RedeemDialog::ScaleTabsByScroll() {
+    const ui::ScrollPane* pane = _topList->scrollPane();
+    const float centre = (pane ? pane->posX() : 0) + _topList->width() / 2;
+    for (const TopItem& tab : _topItemList) {
+        tab.obj->SetScale(1, 1);
+        if (tab.type != _selectedRedeemGameId) continue;
+        const float distance = std::abs(tab.obj->x() + tab.obj->width() / 2 - centre);
+        if (distance < tab.obj->width()) {
+            const float scale = 1 + TabSwell * (1 - distance / tab.obj->width());
+            tab.obj->SetScale(scale, scale);
+        }
+    }
 }
 
 // A stored step that points outside the catalogue would aim at a button hidden under it while the

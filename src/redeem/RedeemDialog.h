@@ -45,6 +45,7 @@ public:
 private:
     void ShowBalances();
     void FillCards();
+    void ScaleTabsByScroll();
     void SetLocked(bool locked);
     void After(float seconds, std::function<void()> action);
 
