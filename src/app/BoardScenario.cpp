@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/Boot.h"
+#include "app/Onboarded.h"
 #include "frame/sys_manager/ObjectBase.h"
 #include "frame/sys_manager/SysManager.h"
 #include "game/board/BoardMgr.h"
@@ -69,6 +70,7 @@ void BoardSession::Start() {
     app_ = std::make_unique<engine::App>(app);
     Boot(*app_);
     Master::SPlayer::instance().CheckInit();
+    MarkRedeemOnboarded();
     app_->scenes().CreateGameObject("Game").AddComponent<RUVU::Game>();
     // The behaviour's first frame creates the game manager and starts the board.
     app_->Step();

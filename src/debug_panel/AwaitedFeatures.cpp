@@ -3,6 +3,9 @@
 #include <string>
 
 #include "facade/QuarnSDK.h"
+#include "presenter/dialog/SDialogManager.h"
+#include "redeem/RedeemPresenter.h"
+#include "redeem/RedeemSelectGameDialog.h"
 #include "redeem/SkinChipPresenter.h"
 #include "reward/tips/BigTips.h"
 
@@ -13,7 +16,11 @@ void NotYet(const std::string& feature) { Reward::BigTips::ShowTips(feature + " 
 
 }  // namespace
 
-void OpenGameSelection() { NotYet("The redeem game selection"); }
+void OpenGameSelection() {
+    Master::SDialogManager::instance().CloseAllDialog();
+    Redeem::RedeemPresenter::Instance()->ClearSelectGameData_Test();
+    Redeem::RedeemSelectGameDialog::OpenDialog();
+}
 
 void FillSkinChips() { Redeem::SkinChipPresenter::Instance()->test_AddRewardChipCountAll(1000000); }
 

@@ -7,6 +7,7 @@
 #include "presenter/runtime/RunInstance.h"
 #include "presenter/runtime/SPlayer.h"
 #include "redeem/SkinChipPresenter.h"
+#include "redeem/RedeemInitMgr.h"
 #include "reward/ledger/RewardPresenter.h"
 #include "sdk/ab/CoreDataPresenter.h"
 #include "sdk/ad/AdSdkPresenter.h"
@@ -92,6 +93,8 @@ void QuarnSDK::OpenHelpView() { Open(dialogs().help, "help"); }
 void QuarnSDK::OpenTestView() { Open(dialogs().test, "test panel"); }
 void QuarnSDK::OpenEvaluate() { Open(dialogs().evaluate, "rating"); }
 void QuarnSDK::OpenGameOverView(RUVU::GameOverData& data) { Open(dialogs().gameOver, "game over", data); }
+
+void QuarnSDK::InitRedeem(ui::GObject* btn) { Redeem::RedeemInitMgr::InitRedeem(btn); }
 
 void QuarnSDK::Jump2Email() { Sdk::Jump2Email(""); }
 void QuarnSDK::Jump2PrivacyCenter() { Sdk::Jump2PrivacyCenter(""); }

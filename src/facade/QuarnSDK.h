@@ -7,6 +7,7 @@
 #include "reward/ledger/RewardItemType.h"
 #include "sdk/ad/SdkIdentify.h"
 #include "facade/GameRecords.h"
+#include "ui/UI.h"
 
 namespace Quarn {
 
@@ -44,6 +45,8 @@ public:
     static void OpenTestView();
     static void OpenEvaluate();
     static void OpenGameOverView(RUVU::GameOverData& data);
+    // The main view hands the redeem entry its diamond button.
+    static void InitRedeem(ui::GObject* btn);
 
     // Links (the native side uses its own addresses).
     static void Jump2Email();

@@ -1,8 +1,10 @@
 #pragma once
-// The answers of the redeem and skin-chip checks. The rating check below this layer answers with
-// the same codes, so there is one enumeration, kept with it.
+// The answers of the redeem and skin-chip checks. The codes are shared with the rating check below
+// this layer, so they are defined there once.
 #include "sdk/share/ResultCode.h"
 
 namespace Redeem {
+
 using Quarn::ResultCode;
+
 }  // namespace Redeem

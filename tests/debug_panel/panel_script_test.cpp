@@ -1,10 +1,11 @@
 // The scripted tester's run (tests/debug_panel/data/panel_run.json, also playable with
 // `mergeup --headless --host-settings panel_host.json --script panel_run.json`): with logging on the
 // main view's test button opens the panel; "16K" is shot onto the board, "增加金币+100000" books
-// gold, the lucky-spin entry says it is not built yet and the repeated-block entry opens its offer.
+// gold, the lucky-spin entry opens the wheel and the repeated-block entry opens its offer.
 #include <gtest/gtest.h>
 
 #include "app/Boot.h"
+#include "app/Onboarded.h"
 #include "app/Script.h"
 #include "app/startup/LoadingSceneUI.h"
 #include "engine/Log.h"
@@ -29,6 +30,9 @@ TEST(PanelScript, ATesterOpensThePanelFromTheMainViewAndItsEntriesAct) {
         options.boot = app::Boot;
         options.scene = app::kLoadingScene;
         testing_support::TestApp t(options);
+        // The tester is past the first-run redeem flow, which has its own scenario.
+        t.Frames(1);
+        app::MarkRedeemOnboarded();
         ASSERT_TRUE(app::RunScript(t.app(), app::LoadScript(data / "panel_run.json")));
         EXPECT_TRUE(Master::Util::IsLog());
 

@@ -1,5 +1,5 @@
 // What the panel's game entries open and change: the advert switches, the award dialogs with their
-// offers, the game-over data, the features this build lacks, the weight tables and the panel's look.
+// offers, the game-over data, the spin, skin-chip and redeem screens, the weight tables and the panel's look.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,10 +11,14 @@
 #include "game/board/ConfigurationMgr.h"
 #include "game/board/DataMgr.h"
 #include "game/views/GameOverView.h"
+#include "game/views/LuckySpinView.h"
 #include "game/views/NewBlockView.h"
+#include "presenter/dialog/SDialogManager.h"
 #include "presenter/runtime/SPlayer.h"
+#include "redeem/RedeemSelectGameDialog.h"
+#include "redeem/SkinChipPresenter.h"
+#include "redeem/SkinChipRewardDialog.h"
 #include "presenter/util/Util.h"
-#include "reward/tips/BigTips.h"
 #include "sdk/ad/AdSdkPresenter.h"
 #include "sdk/bridge/Sdk.h"
 
@@ -24,13 +28,6 @@ using Quarn::AdSdkPresenter;
 using Quarn::QuarnSDK;
 using Quarn::SdkIdentify;
 using test_panel_test::TestPanelTest;
-
-std::vector<std::string> Tips() {
-    std::vector<std::string> tips;
-    for (const auto& tip : Reward::BigTips::_bigTipsList())
-        if (auto shown = tip.lock()) tips.push_back(shown->msg());
-    return tips;
-}
 
 TEST_F(TestPanelTest, TheFreeVideoSwitchOnlyRewardsInTestMode) {
     Start();
@@ -114,18 +111,30 @@ TEST_F(TestPanelTest, TheReviveEntryOpensGameOverWithTheBoardsHighestBlock) {
     EXPECT_TRUE(RUVU::GameOverView::isShowing());
 }
 
-// Until the lucky spin, skin chips and redeem screens are built, their entries say so.
-TEST_F(TestPanelTest, EntriesOfFeaturesNotBuiltSaySoAndLeaveTheGameRunning) {
+// The entries of the other screens open them or act on their records.
+TEST_F(TestPanelTest, TheSpinSkinAndRedeemEntriesReachTheirScreens) {
+    money = true;
     Start();
-    for (const char* label : {"大转盘", "皮肤弹窗", "打开游戏选择", "皮肤碎片全满", "清空全部皮肤碎片"}) {
-        SCOPED_TRACE(label);
-        Reward::BigTips::ClearBigTips();
-        TapButton(label);
-        const std::vector<std::string> tips = Tips();
-        ASSERT_EQ(tips.size(), 1u);
-        EXPECT_NE(tips[0].find("not in this build yet"), std::string::npos);
-        EXPECT_TRUE(Master::SPlayer::isRunning());
+    auto& dialogs = Master::SDialogManager::instance();
+    const struct {
+        const char* label;
+        bool (*open)();
+    } screens[] = {{"大转盘", RUVU::LuckySpinView::isShowing},
+                   {"皮肤弹窗", Redeem::SkinChipRewardDialog::isShowing},
+                   {"打开游戏选择", Redeem::RedeemSelectGameDialog::isShowing}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.label);
+        TapButton(screen.label);
+        app().Seconds(1);
+        EXPECT_TRUE(screen.open());
+        dialogs.CloseAllDialog();
+        app().Seconds(1);
     }
+    auto* chips = Redeem::SkinChipPresenter::Instance();
+    TapButton("皮肤碎片全满");
+    EXPECT_GE(chips->minSkinChipProgress(), 10000);
+    TapButton("清空全部皮肤碎片");
+    EXPECT_EQ(chips->minSkinChipProgress(), 0);
 }
 
 TEST_F(TestPanelTest, WeightEntriesShowTheTablesForTheTypedValues) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Boot.h"
+#include "app/Onboarded.h"
 
 #include <fstream>
 #include <memory>
@@ -61,6 +62,7 @@ protected:
         KXBASE::SysManager::Clear();
         app_ = std::make_unique<testing_support::TestApp>(options_);
         Master::SPlayer::instance().CheckInit();
+        if (!newPlayer) app::MarkRedeemOnboarded();
     }
     void StartGame() {
         app_->app().scenes().CreateGameObject("Game").AddComponent<RUVU::Game>();
@@ -75,6 +77,8 @@ protected:
 
     // The money switch the remote A/B answers with at the next boot.
     bool money = false;
+    // A player who has not been through the first-run redeem flow yet.
+    bool newPlayer = false;
 
     testing_support::TestApp& app() { return *app_; }
     RUVU::GameMgr& game() { return *RUVU::GameMgr::Current(); }

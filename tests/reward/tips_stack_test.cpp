@@ -75,10 +75,10 @@ TEST_F(TipsTest, TheThirdOfABurstRemovesTheSecondAndStacksAboveTheFirst) {
 }
 
 TEST_F(TipsTest, ACodeWithoutTextShowsItsNameAndClearingRemovesEveryTip) {
-    BigTips::ShowTips(Quarn::ResultCode::NotEnoughDiamond);
+    BigTips::ShowTips(Quarn::ResultCode::NotEnoughAbc);
     BigTips::ShowTips("other");
     app.Frames(1);
-    EXPECT_EQ(Titles(), (std::vector<std::string>{"NotEnoughDiamond", "other"}));
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"NotEnoughAbc", "other"}));
     BigTips::ClearBigTips();
     EXPECT_TRUE(Tips().empty());
 }

@@ -3,6 +3,7 @@
 // and a later start that finds everything as it was.
 #include <algorithm>
 
+#include "app/Onboarded.h"
 #include "game/board/BoardFrame.h"
 #include "game/board/BoardMgr.h"
 #include "game/board/DataMgr.h"
@@ -41,8 +42,10 @@ protected:
     RUVU::MainData& main() { return game().DataMgr->MainData; }
     RUVU::MainView& view() { return RUVU::frame::Views()->GetView<RUVU::MainView>(RUVU::UIConfig::MainView); }
 
+    // The first-run redeem flow has its own scenario; this player is past it.
     void EnterGame() {
         SecondOfSwitch();
+        app::MarkRedeemOnboarded();
         for (int frame = 0; frame < 600 && !RUVU::GameMgr::Current(); ++frame) t->Frames(1);
         ASSERT_NE(RUVU::GameMgr::Current(), nullptr);
         t->Seconds(1);

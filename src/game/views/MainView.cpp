@@ -68,6 +68,7 @@ void MainView::_Init() {
     m_TestBtn->SetTouchable(Master::Util::IsLog());
     WireButtons();
     Redeem::SkinChipInitMgr::InitSkinChip(m_SkinBtn);
+    QuarnSDK::InitRedeem(m_DiamondBtn);
 
     m_RewardRefreshAnimation = std::make_unique<Reward::RewardRefreshAnimation>(
         std::make_shared<Reward::RewardRefreshConfig>(m_GoldText, m_DinmondText, m_Gold, m_Diamond));

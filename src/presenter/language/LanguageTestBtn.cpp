@@ -2,14 +2,14 @@
 #include <algorithm>
 
 #include "presenter/dialog/STopUILayer.h"
+#include "presenter/dialog/TestModeButton.h"
 #include "presenter/language/LanguageMgr.h"
 #include "presenter/util/Util.h"
 
 namespace Language {
 namespace {
 
-constexpr float kWidth = 150, kHeight = 50, kMargin = 2;
-constexpr int kSortingOrder = 10000;
+constexpr float kWidth = Master::TestModeButton::Width, kHeight = Master::TestModeButton::Height, kMargin = 2;
 
 std::string Label() { return "语言=" + LanguageMgr::curLanguageKey(); }
 
@@ -36,25 +36,7 @@ void LanguageMgr::InitTestModeBtn() {
     if (!ui::GRoot::inst()) return;
     ui::GComponent& layer = Master::STopUILayer::instance();
 
-    auto button = std::make_shared<ui::GComponent>();
-    button->SetName("LanguageTestBtn");
-    button->SetSize(kWidth, kHeight);
-    button->SetSortingOrder(kSortingOrder);
-    button->SetOpaque(true);
-    auto background = std::make_shared<ui::GGraph>();
-    background->DrawRect(kWidth, kHeight, 0, ui::Color::Black(), ui::Color::Black());
-    background->SetAlpha(0.3f);
-    button->AddChild(background);
-    auto label = std::make_shared<ui::GTextField>();
-    ui::TextFormat format = label->textFormat();
-    format.size = 30;
-    format.color = ui::Color{1, 0, 1, 1};
-    label->SetTextFormat(format);
-    label->SetText(Label());
-    button->AddChild(label);
-    label->Center(true);
-
-    layer.AddChild(button);
+    auto [button, label] = Master::TestModeButton::Make("LanguageTestBtn", Label(), ui::AlignType::Center);
     button->SetXY(layer.width() - kWidth - kMargin, layer.height() - kHeight - kMargin);
     button->AddRelation(&layer, ui::RelationType::Right_Right);
     button->AddRelation(&layer, ui::RelationType::Bottom_Bottom);

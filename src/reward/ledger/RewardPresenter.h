@@ -169,6 +169,20 @@ public:
         return AtomToString(RewardItemType::Gold, GetHistoryAtomCount(RewardItemType::Gold));
     }
 
+    // Money in the player's local currency (Currency): the symbol ("" in an empty package) and
+    // amounts converted from atoms or units; `keepCount` -1 keeps the currency's own decimals.
+    static std::string cashSymbol();
+    static std::string ToCurrencyValueAtom(int64_t value, bool isTrimZero = true, int keepCount = -1);
+    static std::string ToCurrencyValue(int64_t units, bool isTrimZero = true, int keepCount = -1) {
+        return ToCurrencyValueAtom(ToAtomUnit(units), isTrimZero, keepCount);
+    }
+    static std::string ToCurrencyValue(double units, bool isTrimZero = true, int keepCount = -1) {
+        return ToCurrencyValueAtom(ToAtomUnit(units), isTrimZero, keepCount);
+    }
+    static std::string ToCurrencySymbol(double units, bool isTrimZero = true, int keepCount = -1) {
+        return cashSymbol() + ToCurrencyValue(units, isTrimZero, keepCount);
+    }
+
 private:
     // Writes the error line of a refused amount; false, for the bookings that answer.
     static bool RefuseAmount(const char* booking, const std::string& amount);

@@ -1,0 +1,33 @@
+#pragma once
+// The main target game of the player ("main push"), which picks the preset games and the icon
+// theme of the currency icons.
+#include <string>
+
+namespace Redeem {
+
+class DiamondIconManager {
+public:
+    static constexpr const char* SelectMainGameIdKey = "SelectMainGameId";
+    static constexpr const char* MainPushGameIdKey = "MainPushGameId";
+
+    // The player's choice, else this run's, else the stored push game, else "FF".
+    static std::string mainPushGameId();
+    static bool isMainPushGameRoblox() { return mainPushGameId() == "RB"; }
+    static bool isMainPushGameFreeFire() { return mainPushGameId() == "FF"; }
+    static bool isMainPushGameMobileLegends() { return mainPushGameId() == "ML"; }
+    static bool isMainPushGameLOL() { return mainPushGameId() == "LOL"; }
+    static bool isMainPushGamePM() { return mainPushGameId() == "PM"; }
+    static bool isMainPushGameBS() { return mainPushGameId() == "BS"; }
+    static bool isMainPushGameLM() { return mainPushGameId() == "LM"; }
+    static bool isMainPushGameCC() { return mainPushGameId() == "CC"; }
+    static bool isMainPushGameCD() { return mainPushGameId() == "CD"; }
+
+    // Makes `value` the icon theme's game; with `isSelect` also the player's main game.
+    static void SetGameId(const std::string& value, bool isSelect);
+    // The icon theme's game, lower case ("" until one is set).
+    static std::string iconGameId();
+    // Whether the icons are the default set (every game but "rb" uses it).
+    static bool useDefaultIcons();
+};
+
+}  // namespace Redeem
