@@ -165,6 +165,44 @@ TEST_F(JvmBridge, TrackingJumpsShareAndTextsPassAsTheyAre) {
     EXPECT_EQ(shares, (std::vector<std::string>{"0:2:1.500000:0:00:0.000000", "2:2:1.500000:0:10:10.250000"}));
 }
 
+// Every host method the bridge names resolves to the host's: a wrong signature would be an error line.
+TEST_F(JvmBridge, EveryHostCallFindsItsMethod) {
+    Control("script|");
+    Quarn::AndroidProxy bridge(std::make_unique<jni_test::VmActivity>());
+    bridge.On("GameInit");
+    bridge.On("GameEnter");
+    bridge.LoadAd(1);
+    bridge.LoadRewardAd(2);
+    bridge.Load2ShowAd(1, nullptr, nullptr);
+    bridge.Load2ShowRewardAd(2, nullptr, nullptr, nullptr);
+    bridge.ShowOpenAd(4, nullptr, nullptr);
+    bridge.Load2ShowBanner(5, nullptr);
+    bridge.SetBannerVisible(false);
+    bridge.AdPageShow(1, nullptr);
+    bridge.AdPageClick(1, nullptr);
+    bridge.PostAbRequest("srv");
+    bridge.AddAbListener("srv", nullptr);
+    bridge.RemoveAbListener("srv");
+    Control("answer|NotchScreen|-3");
+    EXPECT_EQ(bridge.GetInt("NotchScreen"), -3);
+    JNIEnv* env = jni_test::Env();
+    jobject activity = jni_test::VmActivity().Activity(env);
+    bridge.SetObject("Activity", std::any(activity));
+    env->DeleteLocalRef(activity);
+
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    std::vector<std::string> calls = Calls();
+    calls.erase(calls.begin(), calls.begin() + 3);  // the fixture's start
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "On:GameInit", "On:GameEnter", "LoadAd:1", "LoadRewardAd:2", "HadCache:1", "Load2ShowAd:1:null",
+                         "Load2ShowRewardAd:2:null", "HadCache:4", "ShowOpenAd:4:null", "Load2ShowBanner:5:null",
+                         "SetBannerVisible:false", "AdPageShow:1:null", "AdPageClick:1:null", "PostAbRequest:srv",
+                         "AddAbListener:srv", "RemoveAbListener:srv", "getInt:NotchScreen",
+                         "SetObject:Activity:{\"bridge\":\"org.mergeup.testhost.HostBridge\",\"iad\":"
+                         "\"org.mergeup.testhost.IAdCallback\",\"iab\":\"org.mergeup.testhost.IAbCallback\",\"intp\":"
+                         "\"org.mergeup.testhost.INtpCallback\",\"ishare\":\"org.mergeup.testhost.IShareCallback\"}"}));
+}
+
 struct FailCase {
     const char* method;
     std::function<std::string()> call;
