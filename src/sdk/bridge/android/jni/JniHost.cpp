@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <type_traits>
+#include <vector>
 
 #include "engine/Log.h"
 #include "sdk/bridge/android/jni/JniCallbacks.h"
@@ -55,13 +56,13 @@ R JniHost::Invoke(const char* method, const Args&... args) {
     if (!bridge_) throw JavaError(std::string("the host bridge is not attached for ") + method);
     JNIEnv* env = platform_->Env();
     LocalFrame frame(env, 8 + static_cast<jint>(sizeof...(Args)));
-    const Arg converted[] = {ToArg(env, args)..., Arg{"", jvalue{}}};
     std::string signature = "(";
     std::vector<jvalue> values;
-    for (size_t i = 0; i < sizeof...(Args); ++i) {
-        signature += converted[i].type;
-        values.push_back(converted[i].value);
-    }
+    auto add = [&](Arg arg) {
+        signature += arg.type;
+        values.push_back(arg.value);
+    };
+    (add(ToArg(env, args)), ...);
     signature += ")" + ReturnType<R>();
     jmethodID id = MethodOf(env, bridge_, method, signature.c_str());
     if constexpr (std::is_void_v<R>) {
