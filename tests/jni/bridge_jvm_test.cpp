@@ -88,6 +88,12 @@ TEST_F(JvmBridge, RewardedVideoCallbacksFromAHostThreadArriveOnceInOrder) {
     Settle();
     EXPECT_EQ(heard, (std::vector<std::string>{"closed", "event2"}));
     EXPECT_EQ(Calls().back(), "ShowAd:3:null");
+
+    heard.clear();
+    Control("script|OnAdClick,OnAdFail");
+    Mgr::Instance().Load2ShowRewardAd(Position, nullptr, Hear("reward"), Hear("fail"));
+    Settle();
+    EXPECT_EQ(heard, (std::vector<std::string>{"event4", "fail", "event3"}));
 }
 
 TEST_F(JvmBridge, AbContentAndListenersAndTheirRemoval) {
@@ -162,7 +168,8 @@ TEST_F(JvmBridge, TrackingJumpsShareAndTextsPassAsTheyAre) {
     EXPECT_EQ(Calls().back(), "SetObject:SetFissionListener:IShareCallback");
     Control("share");
     Settle();
-    EXPECT_EQ(shares, (std::vector<std::string>{"0:2:1.500000:0:00:0.000000", "2:2:1.500000:0:10:10.250000"}));
+    EXPECT_EQ(shares, (std::vector<std::string>{"0:2:1.500000:0:00:0.000000", "1:2:1.500000:4:00:0.000000",
+                                                "2:2:1.500000:4:10:10.250000"}));
 }
 
 // Every host method the bridge names resolves to the host's: a wrong signature would be an error line.

@@ -47,6 +47,7 @@ public final class HostBridge {
             case "ntp": host.onHostThread(() -> { for (INtpCallback c : host.ntp()) c.OnNtpGet(); }); return "";
             case "share": host.onHostThread(() -> {
                 host.share.ShowFissionRewardAnimation(2, 1.5);
+                host.share.ShowIconAnimation(4);
                 host.share.OnFissionSwitchStateChange(true, false, 10.25);
             }); return "";
             case "ad": host.onHostThread(() -> fireAd(host.lastAd, part[1], Integer.parseInt(part[2]))); return "";
