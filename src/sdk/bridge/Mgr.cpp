@@ -14,6 +14,7 @@
 #include "sdk/bridge/TestMgr.h"
 #if defined(__ANDROID__)
 #include "sdk/bridge/android/jni/AndroidProxy.h"
+#include "sdk/bridge/android/jni/SdlActivity.h"
 #endif
 
 namespace Quarn {
@@ -22,7 +23,7 @@ namespace {
 std::unique_ptr<IBridge> PlatformBridge() {
     switch (engine::Device::platform()) {
 #if defined(__ANDROID__)
-        case engine::RuntimePlatform::Android: return std::make_unique<AndroidProxy>();
+        case engine::RuntimePlatform::Android: return std::make_unique<AndroidProxy>(std::make_unique<SdlActivity>());
 #endif
         case engine::RuntimePlatform::IPhonePlayer: return nullptr;  // no iOS bridge in this build
         default: return std::make_unique<DefaultProxy>();

@@ -1,18 +1,21 @@
 #pragma once
-// The Android host reached through JNI: the activity through SDL, the host bridge object through
-// its class's static "sInstance", and the callback proxies as java.lang.reflect.Proxy objects whose
-// invocation handler (NativeCallbackHandler.java) calls back into native code.
-#if defined(__ANDROID__)
+// The Android host reached through JNI: the activity through the platform, the host bridge object
+// through its class's static "sInstance", and the callback proxies as java.lang.reflect.Proxy objects
+// whose invocation handler (NativeCallbackHandler.java) calls back into native code.
 #include <jni.h>
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "sdk/bridge/android/IHostBridge.h"
+#include "sdk/bridge/android/jni/JavaActivity.h"
 
 namespace Quarn {
 
 class JniHost : public IHostBridge {
 public:
+    explicit JniHost(std::unique_ptr<JavaActivity> platform);
     ~JniHost() override;
 
     std::string ActivityText() override;
@@ -46,17 +49,40 @@ public:
     void SetObject(const std::string& key, const std::any& object) override;
 
 private:
-    // Calls a method of the host bridge object; a Java exception becomes a std::runtime_error.
+    // One argument of a host call: its type descriptor and value.
+    struct Arg {
+        std::string type;
+        jvalue value;
+    };
+
+    // Calls a method of the host bridge object, its signature made from the arguments; a Java
+    // exception becomes a JavaError. Every local reference of the call is freed.
     template <class R, class... Args>
-    R Call(const char* method, const std::string& signature, Args... args);
+    R Invoke(const char* method, const Args&... args);
+    // The same, but a Java exception becomes one error line and a failed answer (false, 0, null).
+    template <class R, class... Args>
+    R Call(const char* method, const Args&... args);
+
+    Arg ToArg(JNIEnv* env, int value);
+    Arg ToArg(JNIEnv* env, bool value);
+    Arg ToArg(JNIEnv* env, const std::string& text);
+    Arg ToArg(JNIEnv* env, const Event& text);
+    Arg ToArg(JNIEnv* env, const std::any& object);
+    template <class T>
+    Arg ToArg(JNIEnv* env, const std::shared_ptr<T>& callback);
+
+    // The app class through the activity's loader: FindClass on a host thread sees only the system's.
+    jclass LoadClass(JNIEnv* env, const std::string& name);
     // The host's Java object for a native callback: made once per callback and kept, since the host
     // may call it at any time.
     template <class T>
-    jobject Proxy(const std::shared_ptr<T>& callback);
+    jobject Proxy(JNIEnv* env, const std::shared_ptr<T>& callback);
 
-    jobject bridge_ = nullptr;  // global reference
+    std::unique_ptr<JavaActivity> platform_;
+    jobject bridge_ = nullptr;                // global reference
+    bool nativesBound_ = false;
     std::map<const void*, jobject> proxies_;  // global references
+    std::vector<jlong> handles_;
 };
 
 }  // namespace Quarn
-#endif

@@ -27,5 +27,6 @@ public final class NativeCallbackHandler implements InvocationHandler {
         return null;
     }
 
+    // Bound by the native bridge (RegisterNatives) before it makes its first proxy.
     private static native void invokeNative(int kind, long handle, String method, Object[] args);
 }

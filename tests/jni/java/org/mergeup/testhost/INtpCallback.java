@@ -1,0 +1,5 @@
+package org.mergeup.testhost;
+
+public interface INtpCallback {
+    void OnNtpGet();
+}
