@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "presenter/assets/SJsonMeta.h"
+#include "sdk/ab/CoreConfigCheck.h"
 #include "sdk/ab/SGameCoreAbManager.h"
 #include "sdk/ab/SdkAb.h"
 #include "sdk/bridge/DefaultProxy.h"
@@ -30,8 +31,9 @@ void CoreDataPresenter::InitData() {
 // Entering the main scene accepts at most one remote copy and fixes the version for the run.
 void CoreDataPresenter::OnEnterMainScene() {
     if (_gameCoreConfig) {
-        const std::string text =
-            SdkAb::GetFunAb<std::string>(GameAbData::AbServerGame, GameAbData::CoreConfigAbKey, "");
+        std::string text = SdkAb::GetFunAb<std::string>(GameAbData::AbServerGame, GameAbData::CoreConfigAbKey, "");
+        // A copy that breaks the tables' rules is neither accepted nor cached: the copy in force stays.
+        if (!RemoteConfigPasses(text)) text.clear();
         _gameCoreConfig = SGameCoreAbManager::UpdateAbGameCoreData(*_gameCoreConfig, text, _gameCoreConfigOriginData);
         SGameCoreAbManager::SaveGameCoreVersion(*_gameCoreConfig);
     }

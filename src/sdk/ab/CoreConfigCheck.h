@@ -1,0 +1,24 @@
+#pragma once
+// The rules a numeric configuration must keep before the game plays on it: its shape, then what the
+// board's lookups take for granted (sorted thresholds, drawable weights, lists as long as the lists
+// they index). The game checks a remote copy with it before accepting it; `mergeup check-config`
+// checks files with it.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "sdk/ab/ConfigShape.h"
+
+namespace Quarn {
+
+// Every problem of the document, in document order of its tables; none when the game can play on it.
+ConfigProblems CheckGameCoreConfig(const nlohmann::json& document);
+
+// A remote copy (base64 of its JSON) passes unless it is a JSON object that breaks a rule; each problem
+// is an error line. Text that is not base64 or not an object is left to the loader, which reports it.
+bool RemoteConfigPasses(const std::string& base64Text);
+
+// The shape of a numeric configuration (see ConfigShape.h).
+const nlohmann::json& GameCoreConfigShape();
+
+}  // namespace Quarn
