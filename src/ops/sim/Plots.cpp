@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -12,7 +13,14 @@ namespace ops {
 namespace {
 
 constexpr int kWidth = 800, kHeight = 400;
-constexpr double kLeft = 70, kRight = 20, kTop = 40, kBottom = 50;
+constexpr double kLeft = 70, kRight = 50, kTop = 40, kBottom = 50;
+
+// Whole numbers on a large scale, one decimal on a small one.
+std::string Label(double value, double scale) {
+    char text[32];
+    std::snprintf(text, sizeof text, scale < 10 ? "%.1f" : "%.0f", value);
+    return text;
+}
 
 struct Canvas {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
@@ -50,7 +58,7 @@ struct Canvas {
         cairo_line_to(cr, X(1), Y(0));
         cairo_stroke(cr);
         Text(X(0.45), kHeight - 12, xLabel);
-        for (int i = 0; i <= 4; ++i) Text(4, Y(i / 4.0) + 4, std::to_string(static_cast<long long>(yMax * i / 4)));
+        for (int i = 0; i <= 4; ++i) Text(4, Y(i / 4.0) + 4, Label(yMax * i / 4, yMax));
     }
     void Save(const std::filesystem::path& file) {
         if (cairo_surface_write_to_png(surface, file.c_str()) != CAIRO_STATUS_SUCCESS)
@@ -99,7 +107,7 @@ void DrawBalances(const std::filesystem::path& out, const std::vector<PlayerRow>
     Canvas c("Gold (orange, left scale) and diamonds (blue, right scale): median, 10th to 90th percentile");
     c.Axes("shots", goldMax);
     for (int i = 0; i <= 4; ++i)
-        c.Text(kWidth - kRight - 40, c.Y(i / 4.0) - 2, std::to_string(static_cast<long long>(diamondMax * i / 4)));
+        c.Text(kWidth - kRight + 6, c.Y(i / 4.0) + 4, Label(diamondMax * i / 4, diamondMax));
     Band(c, gold, shots, goldMax, 0.9, 0.55, 0.1, 1);
     Band(c, diamonds, shots, diamondMax, 0.15, 0.4, 0.85, 100);
     if (!shots.empty()) c.Text(c.X(1) - 30, kHeight - 28, std::to_string(shots.back()));
