@@ -42,7 +42,10 @@ public:
         WrapDialogs();
         board_.game().PropMgr->onPlayProp = [this](int kind) { lastProp_ = kind; };
     }
-    ~Bot() { QuarnSDK::dialogs() = original_; }
+    ~Bot() {
+        QuarnSDK::dialogs() = original_;
+        board_.game().PropMgr->onPlayProp = nullptr;
+    }
     Bot(const Bot&) = delete;
     Bot& operator=(const Bot&) = delete;
 
