@@ -1,6 +1,7 @@
 #include "ops/sim/Plots.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -166,6 +167,10 @@ void DrawPlots(const std::filesystem::path& out, const std::vector<PlayerRow>& r
     DrawBalances(out, rows);
     DrawHighest(out, rows);
     DrawAwards(out, summary);
+    // The labels' font is found through fontconfig, whose patterns cairo and fontconfig keep until
+    // they are reset; the report is the process's last drawing.
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 }  // namespace ops
