@@ -7,12 +7,15 @@
 
 #include "app/BoardCommand.h"
 #include "app/Boot.h"
+#include "app/BotBoardSession.h"
 #include "app/FrameTimes.h"
 #include "app/PackCommand.h"
 #include "app/Scenes.h"
 #include "app/Script.h"
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "ops/CheckConfig.h"
+#include "ops/Simulate.h"
 #include "sdk/bridge/HostSettings.h"
 
 namespace app {
@@ -79,6 +82,10 @@ int Main(int argc, char** argv) {
     CLI::App* packCommand = AddPackCommand(cli, pack);
     BoardOptions board;
     CLI::App* boardCommand = AddBoardCommand(cli, board);
+    ops::CheckConfigOptions checkConfig;
+    CLI::App* checkConfigCommand = ops::AddCheckConfigCommand(cli, checkConfig);
+    ops::SimulateOptions simulate;
+    CLI::App* simulateCommand = ops::AddSimulateCommand(cli, simulate);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -88,6 +95,8 @@ int Main(int argc, char** argv) {
     }
     if (packCommand->parsed()) return RunPack(pack);
     if (boardCommand->parsed()) return RunBoard(board);
+    if (checkConfigCommand->parsed()) return ops::RunCheckConfig(checkConfig);
+    if (simulateCommand->parsed()) return ops::RunSimulate(simulate, MakeBotBoard);
     if (o.app.nowUnixSeconds && !o.app.headless) return Fail("--now needs --headless", 2);
     if (o.app.headless && !o.frames && o.script.empty()) return Fail("--headless needs --frames or --script", 2);
     try {

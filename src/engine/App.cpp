@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/Backend.h"
+#include "engine/DefaultAssets.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -22,12 +23,14 @@ App* g_current = nullptr;
 constexpr double kHeadlessStep = 1.0 / 60.0;
 
 std::filesystem::path CheckedAssets(std::filesystem::path dir) {
-    if (dir.empty()) dir = MERGEUP_DEFAULT_ASSETS;
+    if (dir.empty()) dir = DefaultAssetsDir();
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) throw std::runtime_error("assets folder not found: " + dir.string());
     return dir;
 }
 }  // namespace
+
+std::filesystem::path DefaultAssetsDir() { return MERGEUP_DEFAULT_ASSETS; }
 
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "mergeup";

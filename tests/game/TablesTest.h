@@ -1,13 +1,15 @@
 #pragma once
 // A headless game started as the main scene starts it, on numeric tables of the test's choosing:
-// they arrive as the remote copy of the shipped configuration (the same version, one revision on),
-// so the game reads them through the configuration in force. The reward dialogs are replaced by
-// recorders.
+// they are the built-in copy of an assets folder that is the shipped one but for them, so the game
+// reads them through the configuration in force. (A remote copy would be checked first, and these
+// tables break its rules on purpose to reach the lookups' fallbacks.) The reward dialogs are replaced
+// by recorders.
 #include <gtest/gtest.h>
 
 #include "app/Boot.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -32,7 +34,6 @@
 #include "presenter/assets/SAssetsManager.h"
 #include "presenter/dialog/SDialogManager.h"
 #include "presenter/runtime/SPlayer.h"
-#include "presenter/util/Base64.h"
 #include "reward/ledger/RewardPresenter.h"
 #include "sdk/ab/CoreDataPresenter.h"
 #include "sdk/ab/GameAbData.h"
@@ -63,14 +64,13 @@ protected:
     // Boots the run on `config` (the shipped tables when not changed) and creates the game.
     void Start() {
         Quarn::HostSettings host;
-        nlohmann::json remote = config;
-        remote["subVersion"] = config["subVersion"].get<int>() + 1;
-        host.abContent[Quarn::GameAbData::AbServerGame] =
-            nlohmann::json{{Quarn::GameAbData::CoreConfigAbKey, Master::Base64::Encode(remote.dump())}}.dump();
         if (!money) host.abContent[Quarn::GameAbData::AbServerEid] = "{}";
         Quarn::InstallHostSettings(std::move(host));
 
+        WriteAssets();
+        Master::SAssetsManager::ResetInstance();
         testing_support::TestAppOptions options;
+        options.assetsDir = assets_.path();
         options.seed = seed;
         options.boot = app::Boot;
         app_ = std::make_unique<testing_support::TestApp>(options);
@@ -107,6 +107,20 @@ protected:
     int skinChipRewards = 0;
 
 private:
+    void WriteAssets() {
+        namespace fs = std::filesystem;
+        const fs::path shipped = testing_support::SourceDir() / "assets";
+        const fs::path copy = assets_.path();
+        fs::create_directories(copy / "jsonmeta");
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "jsonmeta" && !fs::exists(copy / entry.path().filename()))
+                fs::create_directory_symlink(entry.path(), copy / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(shipped / "jsonmeta"))
+            if (entry.path().filename() != "game_core_config.json" && !fs::exists(copy / "jsonmeta" / entry.path().filename()))
+                fs::create_symlink(entry.path(), copy / "jsonmeta" / entry.path().filename());
+        std::ofstream(copy / "jsonmeta/game_core_config.json") << config.dump();
+    }
+
     void RecordDialogs() {
         auto& dialogs = Quarn::QuarnSDK::dialogs();
         dialogs.multipleReward = [this](const RUVU::MultipleRewardData& d) { multipleRewards.push_back(d); };
@@ -128,6 +142,7 @@ private:
         SysManager::LoadSys<InputSys>(SysEnum::InputSys);
     }
 
+    testing_support::TempDir assets_{"tables-assets"};
     std::unique_ptr<testing_support::TestApp> app_;
     RUVU::GameMgr* game_ = nullptr;
 };

@@ -150,3 +150,15 @@ TEST_F(RemoteConfig, ANewerRemoteConfigurationIsSwappedInUnderTheVersionRules) {
 }
 
 }  // namespace
+
+TEST_F(RemoteConfig, ACopyThatBreaksTheTablesRulesIsNotAcceptedNorCached) {
+    nlohmann::json broken = TestConfig(5, 3, 1);
+    broken["goldConfig"][0]["weights"][1] = -5;
+    WriteSettings(1, 2, Master::Base64::Encode(broken.dump()));
+    StartGame();
+    EXPECT_EQ(InForce(), std::pair(5, 2));
+
+    WriteSettings(1, 2, "");
+    StartGame();
+    EXPECT_EQ(InForce(), std::pair(5, 2));
+}

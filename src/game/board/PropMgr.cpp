@@ -45,6 +45,7 @@ void PropMgr::FullPowerEventHundler(KXBASE::IData* /*data*/) {
 void PropMgr::RestPropPool() { m_PropTypes = {PropType::LevelUp, PropType::ElimentLight, PropType::Rainbow}; }
 
 void PropMgr::PlayProp(int kind) {
+    if (onPlayProp) onPlayProp(kind);
     switch (kind) {
         case 2:
             Master::Util::LogDebug("prop_彩虹道具");

@@ -3,6 +3,7 @@
 // without a shot (a level-up of small blocks, a lightning that removes small blocks, or rainbow
 // copies that merge), then merges it like a shot.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -27,6 +28,8 @@ public:
     void FullPowerEventHundler(KXBASE::IData* data);
     // 0 level-up, 1 lightning, 2 rainbow; other kinds do nothing.
     void PlayProp(int kind);
+    // Told each kind played, a redraw after a kind that could not act included (for the simulator).
+    std::function<void(int kind)> onPlayProp;
     void RainbowBlock();
     void ElimentLightBlock();
     void RandomUplevelBlock();

@@ -43,6 +43,7 @@ public:
 
     // Queues an opener; it runs at once when no dialog is registered.
     void AddDialogToWaitList(std::function<void()> callback);
+    bool hasWaitingDialog() const { return !_waitCreateDialogList.empty(); }
     void CheckDialogWaitList();
     // Forgets registered dialogs (without closing them) and queued openers.
     void Clear();

@@ -30,8 +30,8 @@ void CoreDataPresenter::InitData() {
 // Entering the main scene accepts at most one remote copy and fixes the version for the run.
 void CoreDataPresenter::OnEnterMainScene() {
     if (_gameCoreConfig) {
-        const std::string text =
-            SdkAb::GetFunAb<std::string>(GameAbData::AbServerGame, GameAbData::CoreConfigAbKey, "");
+        // A copy that breaks the tables' rules is neither accepted nor cached: the copy in force stays.
+        const std::string text = SdkAb::GetFunAb<std::string>(GameAbData::AbServerGame, GameAbData::CoreConfigAbKey, "");
         _gameCoreConfig = SGameCoreAbManager::UpdateAbGameCoreData(*_gameCoreConfig, text, _gameCoreConfigOriginData);
         SGameCoreAbManager::SaveGameCoreVersion(*_gameCoreConfig);
     }

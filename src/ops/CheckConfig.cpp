@@ -1,0 +1,88 @@
+#include "ops/CheckConfig.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/DefaultAssets.h"
+#include "ops/AdConfigCheck.h"
+#include "ops/LanguageCheck.h"
+#include "sdk/ab/CoreConfigCheck.h"
+
+namespace ops {
+namespace {
+
+ConfigKind KindOf(const nlohmann::json& document) {
+    if (document.is_object() && document.contains("AdConfigures")) return ConfigKind::Advert;
+    if (document.is_object() && (document.contains("blockRulesConfig") || document.contains("version")))
+        return ConfigKind::Numeric;
+    if (document.is_array() && !document.empty() && document[0].is_object() && document[0].contains("textKey"))
+        return ConfigKind::Language;
+    return ConfigKind::Unknown;
+}
+
+std::string Line(const std::filesystem::path& file, const Quarn::ConfigProblem& problem) {
+    return file.string() + ": " + (problem.pointer.empty() ? "" : problem.pointer + ": ") + problem.what;
+}
+
+}  // namespace
+
+FileCheck CheckConfigFile(const std::filesystem::path& file, const std::filesystem::path& assets) {
+    FileCheck check;
+    std::ifstream in(file);
+    if (!in) {
+        check.lines.push_back(file.string() + ": cannot be read");
+        return check;
+    }
+    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (document.is_discarded()) {
+        check.lines.push_back(file.string() + ": not JSON");
+        return check;
+    }
+    check.kind = KindOf(document);
+    if (check.kind == ConfigKind::Unknown) {
+        check.lines.push_back(file.string() + ": neither a numeric configuration, an advert configuration nor a language table");
+        return check;
+    }
+    check.readable = true;
+    Quarn::ConfigProblems problems;
+    if (check.kind == ConfigKind::Numeric) problems = Quarn::CheckGameCoreConfig(document);
+    if (check.kind == ConfigKind::Advert) problems = CheckAdConfig(document);
+    if (check.kind == ConfigKind::Language) problems = CheckLanguageTable(document);
+    for (const auto& problem : problems) check.lines.push_back(Line(file, problem));
+    if (check.kind == ConfigKind::Language)
+        for (const auto& [package, problem] : CheckPackageTextKeys(document, assets / "fairygui"))
+            check.lines.push_back(Line(package, problem));
+    return check;
+}
+
+CLI::App* AddCheckConfigCommand(CLI::App& cli, CheckConfigOptions& options) {
+    CLI::App* check = cli.add_subcommand("check-config", "Check configuration files; the shipped ones when none is named");
+    check->add_option("files", options.files, "Numeric configuration, advert configuration or language table (JSON)");
+    check->add_option("--assets", options.assets, "Folder of the game's assets (the shipped files and packages)");
+    return check;
+}
+
+int RunCheckConfig(const CheckConfigOptions& options) {
+    const std::filesystem::path assets = options.assets.empty() ? engine::DefaultAssetsDir() : std::filesystem::path(options.assets);
+    std::vector<std::filesystem::path> files(options.files.begin(), options.files.end());
+    if (files.empty())
+        files = {assets / "jsonmeta/game_core_config.json", assets / "SdkConfigure.json",
+                 assets / "jsonmeta/language_config.json"};
+    bool unreadable = false, problems = false;
+    for (const auto& file : files) {
+        const FileCheck check = CheckConfigFile(file, assets);
+        for (const auto& line : check.lines) {
+            if (check.readable) std::printf("%s\n", line.c_str());
+            else std::fprintf(stderr, "mergeup: check-config: %s\n", line.c_str());
+        }
+        unreadable |= !check.readable;
+        problems |= !check.lines.empty();
+    }
+    std::fflush(stdout);
+    return unreadable ? 2 : problems ? 1 : 0;
+}
+
+}  // namespace ops

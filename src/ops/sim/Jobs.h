@@ -1,0 +1,22 @@
+#pragma once
+// Plays a range of players in parallel processes, each on its own boards, and gathers their rows in
+// player order. A progress bar goes to standard error.
+#include <filesystem>
+#include <vector>
+
+#include "ops/sim/BotBoard.h"
+#include "ops/sim/PlayerRow.h"
+#include "ops/sim/SimSettings.h"
+
+namespace ops {
+
+struct PlayerRange {
+    int64_t first = 0;
+    int64_t count = 0;
+};
+
+// `scratch` holds each job's rows until they are gathered. Throws std::runtime_error when a job fails.
+std::vector<PlayerRow> PlayPlayers(const BotBoardFactory& factory, const SimSettings& settings, PlayerRange range,
+                                   int jobs, const std::filesystem::path& scratch, bool progress);
+
+}  // namespace ops

@@ -1,0 +1,20 @@
+#pragma once
+// The rules a numeric configuration must keep before the game plays on it: its shape, then what the
+// board's lookups take for granted (sorted thresholds, drawable weights, lists as long as the lists
+// they index). The game checks a remote or cached copy with it before taking it
+// (`GameCoreConfig::ShapeError`); `mergeup check-config` checks files with it.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "sdk/ab/ConfigShape.h"
+
+namespace Quarn {
+
+// Every problem of the document, in document order of its tables; none when the game can play on it.
+ConfigProblems CheckGameCoreConfig(const nlohmann::json& document);
+
+// The shape of a numeric configuration (see ConfigShape.h).
+const nlohmann::json& GameCoreConfigShape();
+
+}  // namespace Quarn

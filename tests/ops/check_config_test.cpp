@@ -1,0 +1,166 @@
+// The configuration checks as an operator meets them: the shipped files pass, and each kind of
+// mistake in an edited copy is named by its JSON pointer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ops/AdConfigCheck.h"
+#include "ops/CheckConfig.h"
+#include "ops/LanguageCheck.h"
+#include "presenter/util/Base64.h"
+#include "sdk/ab/CoreConfigCheck.h"
+#include "sdk/ab/GameCoreConfig.h"
+#include "support/TestApp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+fs::path Assets() { return testing_support::SourceDir() / "assets"; }
+
+json Shipped(const std::string& file) {
+    std::ifstream in(Assets() / file);
+    return json::parse(in);
+}
+
+// The edited copy: one JSON patch operation on a shipped file.
+json Edited(const std::string& file, const std::string& op, const std::string& path, const json& value = nullptr) {
+    json operation = {{"op", op}, {"path", path}};
+    if (op != "remove") operation["value"] = value;
+    return Shipped(file).patch(json::array({operation}));
+}
+
+struct Case {
+    const char* name;
+    json document;
+    std::string pointer;
+    std::string what;   // a part of the problem's text
+};
+
+void ExpectProblem(const Quarn::ConfigProblems& problems, const Case& c) {
+    bool found = false;
+    for (const auto& p : problems) found |= p.pointer == c.pointer && p.what.find(c.what) != std::string::npos;
+    std::string all;
+    for (const auto& p : problems) all += "\n  " + p.pointer + ": " + p.what;
+    EXPECT_TRUE(found) << c.name << ": no \"" << c.what << "\" at " << c.pointer << "; got:" << all;
+}
+
+TEST(CheckConfig, TheShippedFilesPass) {
+    for (const char* file : {"jsonmeta/game_core_config.json", "SdkConfigure.json", "jsonmeta/language_config.json"}) {
+        const ops::FileCheck check = ops::CheckConfigFile(Assets() / file, Assets());
+        EXPECT_TRUE(check.readable) << file;
+        EXPECT_TRUE(check.lines.empty()) << file << ": " << (check.lines.empty() ? "" : check.lines[0]);
+    }
+    EXPECT_EQ(ops::RunCheckConfig({{}, Assets().string()}), 0);
+}
+
+TEST(CheckConfig, NumericConfigurationMistakes) {
+    const std::string f = "jsonmeta/game_core_config.json";
+    const Case cases[] = {
+        {"missing", Edited(f, "remove", "/miscelConfig/gold_limit"), "/miscelConfig/gold_limit", "missing member"},
+        {"unknown", Edited(f, "add", "/blockRulesConfig/0/colour", 3), "/blockRulesConfig/0/colour", "unknown member"},
+        {"type", Edited(f, "replace", "/blockRulesConfig/0/name", 5), "/blockRulesConfig/0/name",
+         "an integer where a text belongs"},
+        {"decimal for an integer", Edited(f, "replace", "/blockCreatConfig/0/reset", 1.5), "/blockCreatConfig/0/reset",
+         "a number where an integer belongs"},
+        {"keyed table", Edited(f, "add", "/redeems/redeemList/2/price", 1), "/redeems/redeemList/2/price",
+         "unknown member"},
+        {"levels", Edited(f, "replace", "/blockCreatConfig/3/level", 2), "/blockCreatConfig/3/level",
+         "is not above the previous 3"},
+        {"brackets", Edited(f, "replace", "/diamondConfig/2/count", 0), "/diamondConfig/2/count", "not above"},
+        {"empty table", Edited(f, "replace", "/goldCombineConfig", json::array()), "/goldCombineConfig", "is empty"},
+        {"negative weight", Edited(f, "replace", "/goldConfig/0/weights/1", -5), "/goldConfig/0/weights/1",
+         "is negative"},
+        {"no positive sum", Edited(f, "replace", "/blockCreatConfig/0/creatblock", json(std::vector<int>(16, 0))),
+         "/blockCreatConfig/0/creatblock", "no positive sum"},
+        {"short steps", Edited(f, "remove", "/diamondStepConfig/4"), "/diamondConfig/0/weights",
+         "5 entries but diamondStepConfig has only 4"},
+        {"short candidates", Edited(f, "remove", "/block/15"), "/blockCreatConfig/0/creatblock",
+         "16 entries but block has only 15"},
+        {"short prop weights", Edited(f, "remove", "/propConfig/1/weights/3"), "/blockPropConfig",
+         "4 entries but propConfig/1/weights has only 3"},
+        {"short spin amounts", Edited(f, "remove", "/spinGoldHeadConfig/0"), "/spinGoldConfig/0/weight", "only 4"},
+        {"wheel kind", Edited(f, "replace", "/spinItemConfig/type/0", "coin"), "/spinItemConfig/type/0",
+         "not gold, diomd or skin"},
+        {"probability", Edited(f, "replace", "/skinCombineConfig/0/probability", 1.5),
+         "/skinCombineConfig/0/probability", "outside 0 to 1"},
+        {"limit", Edited(f, "replace", "/miscelConfig/diamond_limit", 0), "/miscelConfig/diamond_limit", "above 0"},
+    };
+    for (const Case& c : cases) ExpectProblem(Quarn::CheckGameCoreConfig(c.document), c);
+}
+
+TEST(CheckConfig, AdvertConfigurationMistakes) {
+    const std::string f = "SdkConfigure.json";
+    json twice = Shipped(f);
+    twice["AdConfigures"].push_back(twice["AdConfigures"][1]);
+    const Case cases[] = {
+        {"kind name", Edited(f, "replace", "/AdConfigures/0/AdFilterConfigures/0/SdkFilterConfigureType", "Daily"),
+         "/AdConfigures/0/AdFilterConfigures/0/SdkFilterConfigureType", "unknown SdkFilterConfigureType: Daily"},
+        {"missing", Edited(f, "remove", "/AdConfigures/2/AdCountConfigures/0/MaxCount"),
+         "/AdConfigures/2/AdCountConfigures/0/MaxCount", "missing member"},
+        {"placement the game shows", Edited(f, "remove", "/AdConfigures/12"), "/AdConfigures", "no placement fl_5"},
+        {"placement of the wrong kind", Edited(f, "replace", "/AdConfigures/1/SdkAdConfigureType", "Full"),
+         "/AdConfigures", "placement ji_0 must be Reward"},
+        {"twice", twice, "/AdConfigures/13/StatictKey", "configured twice"},
+        {"shared record", Edited(f, "replace", "/AdConfigures/8/AdFilterConfigures/0/DefaultContent", 5),
+         "/AdConfigures/8/AdFilterConfigures/0", "shares the record full with /AdConfigures/7/AdFilterConfigures/0"},
+        {"negative", Edited(f, "replace", "/AdConfigures/1/AdCountConfigures/0/MaxCount", -1),
+         "/AdConfigures/1/AdCountConfigures/0/MaxCount", "is negative"},
+    };
+    for (const Case& c : cases) ExpectProblem(ops::CheckAdConfig(c.document), c);
+}
+
+TEST(CheckConfig, LanguageTableMistakes) {
+    const std::string f = "jsonmeta/language_config.json";
+    json twice = Shipped(f);
+    twice.push_back(twice[4]);
+    const Case cases[] = {
+        {"language", Edited(f, "remove", "/3/ko"), "/3/ko", "no text in this language"},
+        {"unknown language", Edited(f, "add", "/3/xx", "?"), "/3/xx", "unknown member"},
+        {"type", Edited(f, "replace", "/3/en", 3), "/3/en", "where a text belongs"},
+        {"blank key", Edited(f, "replace", "/3/textKey", " "), "/3/textKey", "blank"},
+        {"twice", twice, "/" + std::to_string(twice.size() - 1) + "/textKey", "also the key of /4"},
+        {"names", Edited(f, "remove", "/0"), "", "no \"languageName\" row"},
+    };
+    for (const Case& c : cases) ExpectProblem(ops::CheckLanguageTable(c.document), c);
+}
+
+TEST(CheckConfig, APackageTextKeyMissingFromTheTableIsNamed) {
+    testing_support::TempDir packages{"check-packages"};
+    fs::create_directories(packages.path() / "Evaluate");
+    std::ofstream(packages.path() / "Evaluate/package.json")
+        << R"({"components": [{"children": [{"text": "Evaluate.head"}, {"text": "Evaluate.hed"}, {"text": "Loading..."}]}]})";
+    const auto problems = ops::CheckPackageTextKeys(Shipped("jsonmeta/language_config.json"), packages.path());
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].file, packages.path() / "Evaluate/package.json");
+    EXPECT_EQ(problems[0].problem.pointer, "/components/0/children/1/text");
+}
+
+TEST(CheckConfig, ExitCodesTellCleanFromProblemsFromUnreadable) {
+    testing_support::TempDir dir{"check-files"};
+    std::ofstream(dir.path() / "broken.json") << Edited("SdkConfigure.json", "remove", "/AdConfigures/12").dump();
+    std::ofstream(dir.path() / "text.json") << "{not json";
+    std::ofstream(dir.path() / "other.json") << R"({"colour": 1})";
+    const std::string assets = Assets().string();
+    EXPECT_EQ(ops::RunCheckConfig({{(Assets() / "SdkConfigure.json").string()}, assets}), 0);
+    EXPECT_EQ(ops::RunCheckConfig({{(dir.path() / "broken.json").string()}, assets}), 1);
+    for (const char* name : {"text.json", "other.json", "absent.json"})
+        EXPECT_EQ(ops::RunCheckConfig({{(dir.path() / "broken.json").string(), (dir.path() / name).string()}, assets}), 2)
+            << name;
+}
+
+// The game refuses exactly what the checker finds: the same rules name the problem.
+TEST(CheckConfig, TheGameRefusesACopyThatBreaksARule) {
+    const std::string f = "jsonmeta/game_core_config.json";
+    EXPECT_EQ(Quarn::GameCoreConfig::ShapeError(Shipped(f)), "");
+    EXPECT_NE(Quarn::GameCoreConfig::ShapeError(Edited(f, "replace", "/goldConfig/0/weights/1", -5))
+                  .find("/goldConfig/0/weights"),
+              std::string::npos);
+}
+
+}  // namespace
