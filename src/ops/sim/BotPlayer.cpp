@@ -151,7 +151,7 @@ Master::SDialog* TopDialog() {
 
 ui::GObject* Usable(Master::SDialog& dialog, std::initializer_list<const char*> names) {
     for (const char* name : names) {
-        ui::GObject* button = dialog.contentPane() ? dialog.contentPane()->GetChild(name).get() : nullptr;
+        ui::GObject* button = dialog.contentPane() ? dialog.contentPane()->GetChildByPath(name).get() : nullptr;
         if (button && button->visible() && button->touchable()) return button;
     }
     return nullptr;
@@ -160,8 +160,9 @@ ui::GObject* Usable(Master::SDialog& dialog, std::initializer_list<const char*> 
 // The video button when the policy watches; otherwise the way out a player takes without one, or a
 // free offer's claim once it is clear there is no other. False when there is nothing to press yet.
 bool Bot::Answer(Master::SDialog& dialog, bool watch, int age) {
-    ui::GObject* button = watch ? Usable(dialog, {"btnAd", "_GameOverBtn"}) : nullptr;
-    if (!button) button = Usable(dialog, {"_btnNoThanks", "btnNoThanks", "_Yes", "_CloseBtn"});
+    ui::GObject* button = watch ? Usable(dialog, {"btnAd", "_GameOverBtn", "m_btnVideo"}) : nullptr;
+    // The skin-chip reward's free claim is taken as a player would; its guide goes on by its mask.
+    if (!button) button = Usable(dialog, {"_btnNoThanks", "btnNoThanks", "_Yes", "_CloseBtn", "m_btnFree", "noThanks", "mask.area"});
     if (!button && age >= kFreeOfferFrames) button = Usable(dialog, {"btnAd"});
     if (button) button->onClick.Call(button);
     else if (age >= kFreeOfferFrames) Master::SDialogManager::instance().PressBack();
