@@ -46,6 +46,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     clock_ = options_.headless ? MakeVirtualClock(kHeadlessStep, options_.nowUnixSeconds) : MakeRealClock();
     backend_ = options_.headless ? MakeHeadlessBackend(options_) : MakeSdlBackend(options_);
     audio_ = backend_->MakeAudio();
+    dispatcher_.SetWake(backend_->Waker());
     web_ = std::make_unique<WebRequests>();
     Time::Reset();
     lastSeconds_ = clock_->Seconds();
@@ -73,6 +74,8 @@ void App::Step() {
     double now = clock_->Seconds();
     Time::BeginFrame(now - lastSeconds_);
     lastSeconds_ = now;
+    frameRequested_ = false;
+    drewThisFrame_ = false;
     backend_->PollEvents(*this);
     dispatcher_.RunPending();
     web_->Poll();
@@ -81,10 +84,36 @@ void App::Step() {
     auto hooks = hooks_;
     for (auto& [id, hook] : hooks)
         if (std::any_of(hooks_.begin(), hooks_.end(), [id = id](auto& h) { return h.first == id; })) hook();
-    if (Renderer* r = backend_->renderer()) Draw(*r);
-    lastFrameWork_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - workStart).count();
-    backend_->Present();
+    Renderer* window = backend_->renderer();
+    if (window && backend_->TakeExposed()) shownTarget_ = nullptr;
+    bool drawn = window && DrawChanges(*window);
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count(); };
+    lastFrameWork_ = elapsed() * 1000;
+    if (drawn) backend_->Present();
+    backend_->Wait(NextWait() - elapsed());
     clock_->EndFrame();
+}
+
+bool App::DrawChanges(Renderer& target) {
+    FrameRecord frame(target);
+    Draw(frame);
+    bool same = &target == shownTarget_ && target.pixelSize() == shownPixels_ && !target.provisional() &&
+                frame == shown_;
+    if (same) return false;
+    frame.Replay(target);
+    shown_ = std::move(frame);
+    shownTarget_ = &target;
+    shownPixels_ = target.pixelSize();
+    drewThisFrame_ = true;
+    ++framesDrawn_;
+    return true;
+}
+
+double App::NextWait() const {
+    // Something that changed this frame is likely to go on changing.
+    if (frameRequested_ || drewThisFrame_) return kFramePeriod;
+    double untilWake = scenes_.NextWake() - Time::unscaledTime();
+    return std::clamp(untilWake, kFramePeriod, kIdleWait);
 }
 
 void App::Run() {

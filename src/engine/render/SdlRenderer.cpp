@@ -11,7 +11,10 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMiB = 1024 * 1024;
+// The caches hold a few screens' worth of the target's pixels: enough for what one screen and its
+// dialogs show, while what scrolls past (a rolling counter's values) soon drops out of them.
+constexpr std::size_t kImageScreens = 6, kShapeScreens = 3, kTextScreens = 2;
+constexpr std::size_t kMinimumScreenBytes = 1024 * 1024;
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
@@ -24,10 +27,11 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl, Vector2 designSize, Vector2 pixelSize)
     : sdl_(sdl),
       view_(designSize, pixelSize),
-      images_(64 * kMiB),
-      shapes_(32 * kMiB),
-      texts_(16 * kMiB) {
+      images_(0),
+      shapes_(0),
+      texts_(0) {
     if (!sdl_) MakeSoftwareTarget();
+    SizeCaches();
     SDL_RendererInfo info{};
     // Software scaling is only ever slight (between size steps): nearest is much cheaper there.
     if (SDL_GetRendererInfo(sdl_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
@@ -58,10 +62,19 @@ void SdlRenderer::DropCaches() {
     sizes_.Reset();
 }
 
+void SdlRenderer::SizeCaches() {
+    std::size_t screen = std::max(kMinimumScreenBytes, static_cast<std::size_t>(std::max(1, Px(view_.pixels().x))) *
+                                                           static_cast<std::size_t>(std::max(1, Px(view_.pixels().y))) * 4);
+    images_.SetBudget(kImageScreens * screen);
+    shapes_.SetBudget(kShapeScreens * screen);
+    texts_.SetBudget(kTextScreens * screen);
+}
+
 void SdlRenderer::SetPixelSize(Vector2 pixels) {
     if (pixels == view_.pixels()) return;
     DropCaches();  // every rasterisation was made for the old scale
     view_ = View(view_.design(), pixels);
+    SizeCaches();
     if (surface_) {
         SDL_DestroyRenderer(sdl_);
         SDL_FreeSurface(surface_);
@@ -74,21 +87,42 @@ void SdlRenderer::SetPixelSize(Vector2 pixels) {
 
 void SdlRenderer::BeginFrame(Color background) {
     sizes_.BeginFrame();
+    provisional_ = false;
     SetTransform({});
     alpha_ = 1;
     grayed_ = false;
     clips_ = {DesignArea()};
     SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
-    uint32_t c = background.ToRGBA8();
+    // The bars only when the design area leaves any: the area itself is filled over anyway.
+    const SDL_Rect& area = clips_.front();
+    if (area.x > 0 || area.y > 0 || area.w < Px(view_.pixels().x) || area.h < Px(view_.pixels().y)) {
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+    }
+    background_ = background;
+    backgroundDue_ = true;
+    ApplyClip();
+}
+
+void SdlRenderer::FillBackground(const SDL_FRect& cover) {
+    if (!backgroundDue_) return;
+    backgroundDue_ = false;
+    const SDL_Rect& area = clips_.front();
+    bool unclipped = clips_.back().x == area.x && clips_.back().y == area.y && clips_.back().w == area.w &&
+                     clips_.back().h == area.h;
+    if (unclipped && cover.x <= static_cast<float>(area.x) && cover.y <= static_cast<float>(area.y) &&
+        cover.x + cover.w >= static_cast<float>(area.x + area.w) && cover.y + cover.h >= static_cast<float>(area.y + area.h))
+        return;
+    uint32_t c = background_.ToRGBA8();
+    SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, c >> 24, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
-    SDL_RenderFillRect(sdl_, &clips_.front());
+    SDL_RenderFillRect(sdl_, &area);
     ApplyClip();
 }
 
 void SdlRenderer::EndFrame() {
+    FillBackground({});
     clips_.resize(1);
     ApplyClip();
     SDL_RenderFlush(sdl_);
