@@ -96,11 +96,11 @@ void App::Step() {
 
 bool App::DrawChanges(Renderer& target) {
     FrameRecord frame(target);
-    Draw(frame);
+    Record(frame);
     bool same = &target == shownTarget_ && target.pixelSize() == shownPixels_ && !target.provisional() &&
                 frame == shown_;
     if (same) return false;
-    frame.Replay(target);
+    composer_.Draw(frame, target);
     shown_ = std::move(frame);
     shownTarget_ = &target;
     shownPixels_ = target.pixelSize();
@@ -139,14 +139,22 @@ void App::Focus(bool focused) { scenes_.BroadcastFocus(focused); }
 Renderer* App::renderer() { return backend_->renderer(); }
 
 void App::Draw(Renderer& renderer) {
-    renderer.BeginFrame(Color::Black());
-    if (draw_) draw_(renderer);
-    renderer.EndFrame();
+    FrameRecord frame(renderer);
+    Record(frame);
+    composer_.Draw(frame, renderer);
+}
+
+void App::Record(FrameRecord& frame) {
+    frame.BeginFrame(Color::Black());
+    if (draw_) draw_(frame);
+    frame.EndFrame();
 }
 
 bool App::SaveScreenshot(const std::filesystem::path& file) {
     auto software = MakeSoftwareRenderer(options_.designSize, options_.designSize);
-    Draw(*software);
+    FrameRecord frame(*software);
+    Record(frame);
+    frame.Replay(*software);
     return software->SavePNG(file);
 }
 

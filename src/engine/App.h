@@ -18,6 +18,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Web.h"
+#include "engine/render/Composer.h"
 #include "engine/render/FrameRecord.h"
 
 namespace engine {
@@ -104,6 +105,7 @@ public:
     int64_t framesDrawn() const { return framesDrawn_; }
 
 private:
+    void Record(FrameRecord& frame);
 
     AppOptions options_;
     std::unique_ptr<Clock> clock_;
@@ -124,6 +126,7 @@ private:
     bool quit_ = false;
     bool frameRequested_ = false;
     bool drewThisFrame_ = false;
+    Composer composer_;
     FrameRecord shown_;            // the last frame drawn into shownTarget_
     const Renderer* shownTarget_ = nullptr;
     Vector2 shownPixels_;

@@ -93,6 +93,15 @@ public:
     // Whether the last frame drew something from a provisional rasterisation (a size still changing),
     // which the same draws in the next frame replace by the exact one.
     virtual bool provisional() const { return false; }
+
+    // The layer: a picture of a frame's first draws kept by the renderer, so later frames that start
+    // with the same draws copy it instead. After BeginFrame, BeginLayer sends the draws that follow
+    // into the layer as the start of a fresh frame (false: no layer here); EndLayer sends them back
+    // to the target. DrawLayer copies the layer over the whole target; false when there is none (or it
+    // was dropped with a resize).
+    virtual bool BeginLayer() { return false; }
+    virtual void EndLayer() {}
+    virtual bool DrawLayer() { return false; }
 };
 
 // Renderer over an SDL renderer owned by the caller (a window's accelerated renderer).

@@ -1,6 +1,7 @@
 // Frames on an app are drawn only when they change: a screen that holds still draws nothing and
-// lets the loop sleep, a tween draws every frame at the frame rate, and a drawing whose size was
-// changing is drawn once more when it stops, at its exact size.
+// lets the loop sleep, a tween draws every frame at the frame rate, a drawing whose size was
+// changing is drawn once more when it stops, at its exact size, and frames drawn over the kept
+// layer of what holds still look as frames drawn whole.
 #include "UiTest.h"
 
 #include <fstream>
@@ -39,6 +40,21 @@ protected:
         return drawn;
     }
 
+    // The target's pixels as a PNG file's bytes.
+    static std::string Pixels(engine::Renderer& renderer, const std::filesystem::path& file) {
+        EXPECT_TRUE(renderer.SavePNG(file));
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // The screen as a fresh target draws it whole.
+    std::string Fresh() {
+        auto fresh = engine::MakeSoftwareRenderer({1080, 1920}, {540, 960});
+        t->app().Draw(*fresh);
+        return Pixels(*fresh, dir.path() / "fresh.png");
+    }
+
+    testing_support::TempDir dir{"frame-pacing"};
     std::unique_ptr<testing_support::TestApp> t;
     std::unique_ptr<engine::Renderer> target = engine::MakeSoftwareRenderer({1080, 1920}, {540, 960});
 };
@@ -78,15 +94,26 @@ TEST_F(FramePacingTest, AShapeThatStopsGrowingIsDrawnOnceMoreAtItsExactSize) {
     EXPECT_FALSE(target->provisional());
     EXPECT_EQ(Frames(60), 0);
     // What stays on screen is what a fresh renderer draws of the still screen.
-    auto fresh = engine::MakeSoftwareRenderer({1080, 1920}, {540, 960});
-    t->app().Draw(*fresh);
-    testing_support::TempDir dir("frame-pacing");
-    ASSERT_TRUE(target->SavePNG(dir.path() / "shown.png") && fresh->SavePNG(dir.path() / "fresh.png"));
-    auto bytes = [&](const char* name) {
-        std::ifstream in(dir.path() / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    EXPECT_EQ(bytes("shown.png"), bytes("fresh.png"));
+    EXPECT_EQ(Pixels(*target, dir.path() / "shown.png"), Fresh());
+}
+
+TEST_F(FramePacingTest, FramesDrawnOverTheKeptLayerLookAsFramesDrawnWhole) {
+    for (int i = 0; i < 40; ++i) {  // a still background of many draws, a dimmed and clipped part included
+        auto cell = Box("cell" + std::to_string(i), 40 + static_cast<float>(i % 5) * 200,
+                        300 + static_cast<float>(i / 5) * 180, 180, 160);
+        cell->SetAlpha(i % 3 == 0 ? 0.5f : 1.f);
+        root->AddChild(cell);
+    }
+    auto mover = std::make_shared<GGraph>();
+    mover->DrawEllipse(120, 120, Color{0.9f, 0.3f, 0.2f, 0.8f});
+    root->AddChild(mover);
+    mover->TweenMove({900, 1700}, 0.5f);
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_EQ(Frames(1), 1);
+        if (frame % 10 == 9) {
+            EXPECT_EQ(Pixels(*target, dir.path() / "shown.png"), Fresh()) << "frame " << frame;
+        }
+    }
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ public:
     Color background() const { return background_; }
     // Draws the frame into `target`, from BeginFrame to EndFrame.
     void Replay(Renderer& target) const;
+    // Draws commands [from, to) into a frame begun on `target`.
+    void Replay(Renderer& target, std::size_t from, std::size_t to) const;
+    // Sets `target` to the state the commands before `at` leave: transform, alpha, grey, open clips.
+    void RestoreState(Renderer& target, std::size_t at) const;
 
     TextMetrics MeasureText(std::string_view utf8, const TextStyle& style) override {
         return target_->MeasureText(utf8, style);

@@ -42,6 +42,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdl, Vector2 designSize, Vector2 pixelSiz
 
 SdlRenderer::~SdlRenderer() {
     DropCaches();
+    DropLayer();
     if (surface_) {
         SDL_DestroyRenderer(sdl_);
         SDL_FreeSurface(surface_);
@@ -73,6 +74,7 @@ void SdlRenderer::SizeCaches() {
 void SdlRenderer::SetPixelSize(Vector2 pixels) {
     if (pixels == view_.pixels()) return;
     DropCaches();  // every rasterisation was made for the old scale
+    DropLayer();
     view_ = View(view_.design(), pixels);
     SizeCaches();
     if (surface_) {
@@ -88,6 +90,11 @@ void SdlRenderer::SetPixelSize(Vector2 pixels) {
 void SdlRenderer::BeginFrame(Color background) {
     sizes_.BeginFrame();
     provisional_ = false;
+    background_ = background;
+    StartDrawing();
+}
+
+void SdlRenderer::StartDrawing() {
     SetTransform({});
     alpha_ = 1;
     grayed_ = false;
@@ -99,9 +106,49 @@ void SdlRenderer::BeginFrame(Color background) {
         SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
         SDL_RenderClear(sdl_);
     }
-    background_ = background;
     backgroundDue_ = true;
     ApplyClip();
+}
+
+bool SdlRenderer::BeginLayer() {
+    if (!layer_) {
+        layer_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                   std::max(1, Px(view_.pixels().x)), std::max(1, Px(view_.pixels().y)));
+        if (!layer_) return false;
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(sdl_, layer_) != 0) return false;
+    inLayer_ = true;
+    StartDrawing();
+    return true;
+}
+
+void SdlRenderer::EndLayer() {
+    if (!inLayer_) return;
+    FillBackground({});
+    SDL_SetRenderTarget(sdl_, nullptr);
+    inLayer_ = false;
+    // Back to the target as BeginFrame left it: its bars are drawn, its background still due.
+    SetTransform({});
+    alpha_ = 1;
+    grayed_ = false;
+    clips_ = {DesignArea()};
+    backgroundDue_ = true;
+    ApplyClip();
+}
+
+bool SdlRenderer::DrawLayer() {
+    if (!layer_ || inLayer_) return false;
+    backgroundDue_ = false;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_RenderCopy(sdl_, layer_, nullptr, nullptr);
+    ApplyClip();
+    return true;
+}
+
+void SdlRenderer::DropLayer() {
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
 }
 
 void SdlRenderer::FillBackground(const SDL_FRect& cover) {

@@ -43,11 +43,17 @@ public:
     void DrawText(std::string_view utf8, Vector2 topLeft, const TextStyle& style) override;
     bool SavePNG(const std::filesystem::path& file) override;
     bool provisional() const override { return provisional_; }
+    bool BeginLayer() override;
+    void EndLayer() override;
+    bool DrawLayer() override;
 
     RendererStats stats() const;
 
 private:
     void MakeSoftwareTarget();
+    // A fresh frame's state on the current SDL target: bars cleared, the background due.
+    void StartDrawing();
+    void DropLayer();
     void DropCaches();
     void SizeCaches();
     SDL_Rect DesignArea() const;
@@ -79,6 +85,8 @@ private:
     bool grayed_ = false;
     bool provisional_ = false;
     bool backgroundDue_ = false;
+    SDL_Texture* layer_ = nullptr;
+    bool inLayer_ = false;
     Color background_;
     std::vector<SDL_Rect> clips_;  // the design area first
     Fonts fonts_;

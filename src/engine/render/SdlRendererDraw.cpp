@@ -66,6 +66,14 @@ SDL_Texture* SdlRenderer::Cached(TextureCache<Key>& cache, Key& key, ToStep toSt
 
 SDL_Texture* SdlRenderer::Upload(SDL_Surface* surface) {
     if (!surface) return nullptr;
+    const bool opaque = Opaque(surface);
+    // Opaque pixels need no alpha channel: in the target's own format a copy is a plain copy.
+    if (opaque && surface->format->Amask) {
+        if (SDL_Surface* solid = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0)) {
+            SDL_FreeSurface(surface);
+            surface = solid;
+        }
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl_, surface);
     if (!texture) {
         SDL_FreeSurface(surface);
@@ -75,7 +83,7 @@ SDL_Texture* SdlRenderer::Upload(SDL_Surface* surface) {
     SDL_SetTextureScaleMode(texture, scaleMode_);
     // Kept on the texture: an opaque one is copied without blending, which gives the same pixels.
     static char opaqueMark;
-    if (Opaque(surface)) SDL_SetTextureUserData(texture, &opaqueMark);
+    if (opaque) SDL_SetTextureUserData(texture, &opaqueMark);
     SDL_FreeSurface(surface);
     return texture;
 }
