@@ -90,7 +90,7 @@ void App::Step() {
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count(); };
     lastFrameWork_ = elapsed() * 1000;
     if (drawn) backend_->Present();
-    backend_->Wait(NextWait() - elapsed());
+    if (window) backend_->Wait(NextWait() - elapsed());
     clock_->EndFrame();
 }
 
@@ -105,7 +105,6 @@ bool App::DrawChanges(Renderer& target) {
     shownTarget_ = &target;
     shownPixels_ = target.pixelSize();
     drewThisFrame_ = true;
-    ++framesDrawn_;
     return true;
 }
 

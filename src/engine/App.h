@@ -102,7 +102,6 @@ public:
     void RequestFrame() { frameRequested_ = true; }
     // Seconds the loop may sleep after this frame's start before it runs the next frame.
     double NextWait() const;
-    int64_t framesDrawn() const { return framesDrawn_; }
 
 private:
     void Record(FrameRecord& frame);
@@ -130,7 +129,6 @@ private:
     FrameRecord shown_;            // the last frame drawn into shownTarget_
     const Renderer* shownTarget_ = nullptr;
     Vector2 shownPixels_;
-    int64_t framesDrawn_ = 0;
     static inline uint64_t s_lastRunSerial_ = 0;
     const uint64_t runSerial_ = ++s_lastRunSerial_;
 };
