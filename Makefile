@@ -24,3 +24,4 @@ test-asan: setup
 
 bench: build
 	@set -e; for b in $(BUILD)/bench/BM_* $(BUILD)/bench/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+	@echo "== bench/idle_cpu.sh"; bench/idle_cpu.sh $(BUILD)/mergeup

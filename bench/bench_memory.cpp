@@ -1,6 +1,7 @@
-// Memory of a long headless session: 1000 shots by touch on the board screen, each followed by a
-// frame drawn in software at the window's size, a new game after every game over. Reports the
-// resident size at shot 100 and shot 1000 and the process's peak.
+// Memory of long headless sessions on the board screen, a new game after every game over, frames
+// drawn in software at the window's size: 1000 shots by touch, each followed by a frame (the resident
+// size at shot 100 and shot 1000 and the process's peak); and 20,000 frames, every one drawn, with a
+// shot every 30 frames (the peak; the goal: at most 120 MB).
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -8,7 +9,9 @@
 
 #include "app/BoardScenario.h"
 #include "engine/Renderer.h"
+#include "game/board/GameMgr.h"
 #include "game/board/BoardMgr.h"
+#include "game/board/InPutMgr.h"
 #include "presenter/dialog/SDialogManager.h"
 
 namespace {
@@ -21,7 +24,18 @@ double StatusMb(const std::string& key) {
     return 0;
 }
 
+// Starts the process's peak resident size afresh, so each benchmark reports its own.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+void NewGameIfOver(app::BoardSession& session) {
+    if (!session.board().GetIsGameOver()) return;
+    Master::SDialogManager::instance().CloseAllDialog();
+    session.board().ResetGame();
+    session.board().CreatBlock();
+}
+
 void BM_ThousandShotSession(benchmark::State& state) {
+    ResetPeak();
     double at100 = 0, at1000 = 0;
     for (auto _ : state) {
         app::BoardSessionOptions options;
@@ -29,11 +43,7 @@ void BM_ThousandShotSession(benchmark::State& state) {
         app::BoardSession session(options);
         auto renderer = engine::MakeSoftwareRenderer({1080, 1920}, {540, 960});
         for (int shot = 1; shot <= 1000; ++shot) {
-            if (session.board().GetIsGameOver()) {
-                Master::SDialogManager::instance().CloseAllDialog();
-                session.board().ResetGame();
-                session.board().CreatBlock();
-            }
+            NewGameIfOver(session);
             session.Shoot(shot * 7 % 5);
             session.app().Draw(*renderer);
             if (shot == 100) at100 = StatusMb("VmRSS");
@@ -45,5 +55,25 @@ void BM_ThousandShotSession(benchmark::State& state) {
     state.counters["peak_MB"] = StatusMb("VmHWM");
 }
 BENCHMARK(BM_ThousandShotSession)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_TwentyThousandFrameSession(benchmark::State& state) {
+    ResetPeak();
+    for (auto _ : state) {
+        app::BoardSessionOptions options;
+        options.seed = 7;
+        app::BoardSession session(options);
+        auto renderer = engine::MakeSoftwareRenderer({1080, 1920}, {540, 960});
+        for (int frame = 1; frame <= 20000; ++frame) {
+            if (frame % 30 == 0) {
+                NewGameIfOver(session);
+                session.Touch(session.game().InPutMgr->ColumnPoint(frame / 30 * 7 % 5));
+            }
+            session.app().Step();
+            session.app().Draw(*renderer);
+        }
+    }
+    state.counters["peak_MB"] = StatusMb("VmHWM");
+}
+BENCHMARK(BM_TwentyThousandFrameSession)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

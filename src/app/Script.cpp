@@ -98,6 +98,13 @@ bool RunScript(engine::App& app, const std::vector<ScriptStep>& steps) {
         if (app.quitRequested()) break;
         switch (s.kind) {
             case Kind::Wait: {
+                if (!app.headless()) {
+                    // A window runs frames only as often as something changes: its waits go by the clock.
+                    const double end = app.clock().Seconds() + s.seconds;
+                    do app.Step();
+                    while (app.clock().Seconds() < end && !app.quitRequested());
+                    break;
+                }
                 // Frames at 60 per second, at least one so a wait always lets the game run.
                 int frames = std::max(1, static_cast<int>(std::ceil(s.seconds * 60.0 - 1e-9)));
                 for (int i = 0; i < frames && !app.quitRequested(); ++i) app.Step();

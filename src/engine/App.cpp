@@ -49,6 +49,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     clock_ = options_.headless ? MakeVirtualClock(kHeadlessStep, options_.nowUnixSeconds) : MakeRealClock();
     backend_ = options_.headless ? MakeHeadlessBackend(options_) : MakeSdlBackend(options_);
     audio_ = backend_->MakeAudio();
+    dispatcher_.SetWake(backend_->Waker());
     web_ = std::make_unique<WebRequests>();
     Time::Reset();
     lastSeconds_ = clock_->Seconds();
@@ -77,6 +78,8 @@ void App::Step() {
     // As on a phone, where a paused app gets no frames: neither game time nor real time moves.
     Time::BeginFrame(paused_ ? 0 : now - lastSeconds_);
     lastSeconds_ = now;
+    frameRequested_ = false;
+    drewThisFrame_ = false;
     backend_->PollEvents(*this);
     dispatcher_.RunPending();
     web_->Poll();
@@ -85,10 +88,35 @@ void App::Step() {
     auto hooks = hooks_;
     for (auto& [id, hook] : hooks)
         if (std::any_of(hooks_.begin(), hooks_.end(), [id = id](auto& h) { return h.first == id; })) hook();
-    if (Renderer* r = backend_->renderer()) Draw(*r);
-    lastFrameWork_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - workStart).count();
-    backend_->Present();
+    Renderer* window = backend_->renderer();
+    if (window && backend_->TakeExposed()) shownTarget_ = nullptr;
+    bool drawn = window && DrawChanges(*window);
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count(); };
+    lastFrameWork_ = elapsed() * 1000;
+    if (drawn) backend_->Present();
+    if (window) backend_->Wait(NextWait() - elapsed());
     clock_->EndFrame();
+}
+
+bool App::DrawChanges(Renderer& target) {
+    FrameRecord frame(target);
+    Record(frame);
+    bool same = &target == shownTarget_ && target.pixelSize() == shownPixels_ && !target.provisional() &&
+                frame == shown_;
+    if (same) return false;
+    composer_.Draw(frame, target);
+    shown_ = std::move(frame);
+    shownTarget_ = &target;
+    shownPixels_ = target.pixelSize();
+    drewThisFrame_ = true;
+    return true;
+}
+
+double App::NextWait() const {
+    // Something that changed this frame is likely to go on changing.
+    if (frameRequested_ || drewThisFrame_) return kFramePeriod;
+    double untilWake = scenes_.NextWake() - Time::unscaledTime();
+    return std::clamp(untilWake, kFramePeriod, kIdleWait);
 }
 
 void App::Run() {
@@ -115,14 +143,22 @@ void App::Focus(bool focused) { scenes_.BroadcastFocus(focused); }
 Renderer* App::renderer() { return backend_->renderer(); }
 
 void App::Draw(Renderer& renderer) {
-    renderer.BeginFrame(Color::Black());
-    if (draw_) draw_(renderer);
-    renderer.EndFrame();
+    FrameRecord frame(renderer);
+    Record(frame);
+    composer_.Draw(frame, renderer);
+}
+
+void App::Record(FrameRecord& frame) {
+    frame.BeginFrame(Color::Black());
+    if (draw_) draw_(frame);
+    frame.EndFrame();
 }
 
 bool App::SaveScreenshot(const std::filesystem::path& file) {
     auto software = MakeSoftwareRenderer(options_.designSize, options_.designSize);
-    Draw(*software);
+    FrameRecord frame(*software);
+    Record(frame);
+    frame.Replay(*software);
     return software->SavePNG(file);
 }
 

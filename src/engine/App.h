@@ -18,6 +18,8 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Web.h"
+#include "engine/render/Composer.h"
+#include "engine/render/FrameRecord.h"
 
 namespace engine {
 
@@ -46,7 +48,13 @@ public:
     static App& Current();
     static bool HasCurrent();
 
-    void Step();                  // one frame
+    // One frame. In a window it is drawn and presented only when it differs from the last one shown;
+    // then the loop sleeps on events until the next frame is due: at the frame rate while anything
+    // moves, else when a routine is due, at most kIdleWait later.
+    void Step();
+    static constexpr double kFramePeriod = 1.0 / 60.0;
+    // Under the longest frame Time counts in full, so sleeping loses no game time.
+    static constexpr double kIdleWait = 0.25;
     // Wall-clock milliseconds the last frame spent before presenting: its update and its drawing,
     // without the wait for the display.
     double lastFrameWork() const { return lastFrameWork_; }
@@ -87,8 +95,16 @@ public:
     void SetDrawHook(std::function<void(Renderer&)> draw) { draw_ = std::move(draw); }
     // One frame's drawing into `renderer` (benchmarks draw into renderers of their own).
     void Draw(Renderer& renderer);
+    // Draws the frame into `target` only when it differs from the last one drawn there (or that one
+    // was provisional, or the target changed size); true when drawn.
+    bool DrawChanges(Renderer& target);
+    // Asks for the next frame at the frame rate (a layer above with something in motion).
+    void RequestFrame() { frameRequested_ = true; }
+    // Seconds the loop may sleep after this frame's start before it runs the next frame.
+    double NextWait() const;
 
 private:
+    void Record(FrameRecord& frame);
 
     AppOptions options_;
     std::unique_ptr<Clock> clock_;
@@ -108,6 +124,12 @@ private:
     bool paused_ = false;
     double lastFrameWork_ = 0;
     bool quit_ = false;
+    bool frameRequested_ = false;
+    bool drewThisFrame_ = false;
+    Composer composer_;
+    FrameRecord shown_;            // the last frame drawn into shownTarget_
+    const Renderer* shownTarget_ = nullptr;
+    Vector2 shownPixels_;
     static inline uint64_t s_lastRunSerial_ = 0;
     const uint64_t runSerial_ = ++s_lastRunSerial_;
 };

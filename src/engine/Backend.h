@@ -1,5 +1,6 @@
 #pragma once
 // What differs between a window and a headless run, behind one interface.
+#include <functional>
 #include <memory>
 
 #include "engine/Audio.h"
@@ -18,6 +19,14 @@ public:
     virtual Renderer* renderer() = 0;
     // Shows the drawn frame and waits for the next (vsync in a window, nothing headless).
     virtual void Present() = 0;
+    // Sleeps until an event arrives or `seconds` pass (nothing headless, where time is virtual).
+    virtual void Wait(double seconds) = 0;
+    // What ends a Wait early, callable from any thread at any time, also after the backend has gone
+    // (empty headless).
+    virtual std::function<void()> Waker() = 0;
+    // Whether the window needs the frame drawn again although nothing in it changed (shown again,
+    // resized); asking clears it.
+    virtual bool TakeExposed() = 0;
     virtual std::unique_ptr<Audio> MakeAudio() = 0;
 };
 

@@ -3,8 +3,11 @@
 namespace engine {
 
 void Dispatcher::Post(std::function<void()> action) {
-    std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(action));
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(action));
+    }
+    if (wake_) wake_();
 }
 
 void Dispatcher::RunPending() {

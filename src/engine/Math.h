@@ -62,6 +62,7 @@ struct Matrix2D {
     float ScaleY() const { return std::sqrt(c * c + d * d); }
     float RotationDegrees() const;
     bool IsAxisAligned() const { return b == 0 && c == 0; }
+    constexpr bool operator==(const Matrix2D&) const = default;
 };
 
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }

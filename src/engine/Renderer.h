@@ -36,6 +36,7 @@ struct ShapeStyle {
     float lineWidth = 0;          // design units; 0 = no outline
     Color lineColor = Color::Black();
     float cornerRadius = 0;       // RoundedRect only
+    bool operator==(const ShapeStyle&) const = default;
 };
 
 struct TextStyle {
@@ -45,6 +46,7 @@ struct TextStyle {
     bool bold = false;
     float outline = 0;            // design units; 0 = none
     Color outlineColor = Color::Black();
+    bool operator==(const TextStyle&) const = default;
 };
 
 struct TextMetrics {
@@ -88,6 +90,18 @@ public:
 
     // Copies the target's pixels out as a PNG file. False with an error line on failure.
     virtual bool SavePNG(const std::filesystem::path& file) = 0;
+    // Whether the last frame drew something from a provisional rasterisation (a size still changing),
+    // which the same draws in the next frame replace by the exact one.
+    virtual bool provisional() const { return false; }
+
+    // The layer: a picture of a frame's first draws kept by the renderer, so later frames that start
+    // with the same draws copy it instead. After BeginFrame, BeginLayer sends the draws that follow
+    // into the layer as the start of a fresh frame (false: no layer here); EndLayer sends them back
+    // to the target. DrawLayer copies the layer over the whole target; false when there is none (or it
+    // was dropped with a resize).
+    virtual bool BeginLayer() { return false; }
+    virtual void EndLayer() {}
+    virtual bool DrawLayer() { return false; }
 };
 
 // Renderer over an SDL renderer owned by the caller (a window's accelerated renderer).

@@ -1,6 +1,7 @@
 #include "engine/Routine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -12,6 +13,9 @@ std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
     int64_t frame = Time::frameCount();
     // At least one frame passes, as a zero wait must still yield.
     resumeWhen = [until, frame] { return Time::frameCount() > frame && Time::time() >= until; };
+    // A later change of the time scale makes this a guess, and the sleep it shortens is bounded.
+    wakeAt = Time::timeScale() > 0 ? Time::unscaledTime() + w.seconds / Time::timeScale()
+                                   : std::numeric_limits<double>::infinity();
     return {};
 }
 
@@ -19,17 +23,20 @@ std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtim
     double until = Time::unscaledTime() + w.seconds;
     int64_t frame = Time::frameCount();
     resumeWhen = [until, frame] { return Time::frameCount() > frame && Time::unscaledTime() >= until; };
+    wakeAt = until;
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
     int64_t frame = Time::frameCount();
     resumeWhen = [frame] { return Time::frameCount() > frame; };
+    wakeAt = 0;
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
     resumeWhen = std::move(w.condition);
+    wakeAt = 0;  // asked every frame
     return {};
 }
 
@@ -152,6 +159,17 @@ void RoutineRunner::Step() {
 
 bool RoutineRunner::running(int id) const {
     return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id && e.root; });
+}
+
+double RoutineRunner::NextWake() const {
+    double wake = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        if (!e.root) continue;
+        auto inner = e.root;
+        while (inner.promise().child) inner = inner.promise().child;
+        wake = std::min(wake, inner.promise().wakeAt);
+    }
+    return wake;
 }
 
 std::size_t RoutineRunner::count() const {

@@ -29,6 +29,7 @@ public:
 
     struct promise_type {
         std::function<bool()> resumeWhen;   // empty: may resume at once
+        double wakeAt = 0;                  // unscaled time it may resume at; 0: the next frame
         Handle child;                       // inner routine being awaited
         std::exception_ptr error;
 
@@ -78,6 +79,8 @@ public:
     void Step();
     bool running(int id) const;
     std::size_t count() const;
+    // The earliest unscaled time a routine may resume at (0: the next frame; infinity: none runs).
+    double NextWake() const;
 
 private:
     struct Entry { int id; Routine::Handle root; };

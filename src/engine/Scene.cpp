@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "engine/Log.h"
@@ -126,6 +127,19 @@ void SceneManager::Tick() {
     ticking_ = false;
     SweepDestroyed();
     if (!deferredLoad_.empty()) ReplaceScene(std::exchange(deferredLoad_, {}));
+}
+
+double SceneManager::NextWake() const {
+    if (loading_ || !deferredLoad_.empty()) return 0;
+    double wake = std::numeric_limits<double>::infinity();
+    for (const auto& o : objects_) {
+        if (o->destroyed_ || !o->active_) continue;
+        for (const auto& b : o->behaviours_) {
+            if (!b->started_ && b->enabled) return 0;
+            wake = std::min(wake, b->routines_.NextWake());
+        }
+    }
+    return wake;
 }
 
 void SceneManager::ActivatePending() {

@@ -145,6 +145,9 @@ public:
 
     // Driven by the app, once per frame.
     void Tick();
+    // The earliest unscaled time the next Tick has work that waits for time: a routine due, or a
+    // background load (0: the next frame; infinity: nothing waits). Updates are not counted.
+    double NextWake() const;
     void BroadcastPause(bool paused);
     void BroadcastFocus(bool focused);
     // Quit: OnApplicationQuit to every behaviour, then every object is destroyed.

@@ -48,6 +48,7 @@ void GRoot::Uninstall() {
 }
 
 void GRoot::Update(float deltaTime) {
+    if (!tickers_.empty() && app_) app_->RequestFrame();  // a playing clip moves on every frame
     auto clips = tickers_;
     for (GMovieClip* clip : clips)
         if (std::find(tickers_.begin(), tickers_.end(), clip) != tickers_.end()) clip->Advance(deltaTime);

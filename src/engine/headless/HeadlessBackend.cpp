@@ -12,6 +12,9 @@ public:
     void PollEvents(App&) override {}
     Renderer* renderer() override { return nullptr; }
     void Present() override {}
+    void Wait(double) override {}
+    std::function<void()> Waker() override { return {}; }
+    bool TakeExposed() override { return false; }
     std::unique_ptr<Audio> MakeAudio() override { return MakeSilentAudio(); }
 };
 

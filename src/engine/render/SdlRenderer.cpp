@@ -11,7 +11,10 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMiB = 1024 * 1024;
+// The caches hold a few screens' worth of the target's pixels: enough for what one screen and its
+// dialogs show, while what scrolls past (a rolling counter's values) soon drops out of them.
+constexpr std::size_t kImageScreens = 6, kShapeScreens = 3, kTextScreens = 2;
+constexpr std::size_t kMinimumScreenBytes = 1024 * 1024;
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
@@ -24,10 +27,11 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl, Vector2 designSize, Vector2 pixelSize)
     : sdl_(sdl),
       view_(designSize, pixelSize),
-      images_(64 * kMiB),
-      shapes_(32 * kMiB),
-      texts_(16 * kMiB) {
+      images_(0),
+      shapes_(0),
+      texts_(0) {
     if (!sdl_) MakeSoftwareTarget();
+    SizeCaches();
     SDL_RendererInfo info{};
     // Software scaling is only ever slight (between size steps): nearest is much cheaper there.
     if (SDL_GetRendererInfo(sdl_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
@@ -38,6 +42,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdl, Vector2 designSize, Vector2 pixelSiz
 
 SdlRenderer::~SdlRenderer() {
     DropCaches();
+    DropLayer();
     if (surface_) {
         SDL_DestroyRenderer(sdl_);
         SDL_FreeSurface(surface_);
@@ -58,10 +63,20 @@ void SdlRenderer::DropCaches() {
     sizes_.Reset();
 }
 
+void SdlRenderer::SizeCaches() {
+    std::size_t screen = std::max(kMinimumScreenBytes, static_cast<std::size_t>(std::max(1, Px(view_.pixels().x))) *
+                                                           static_cast<std::size_t>(std::max(1, Px(view_.pixels().y))) * 4);
+    images_.SetBudget(kImageScreens * screen);
+    shapes_.SetBudget(kShapeScreens * screen);
+    texts_.SetBudget(kTextScreens * screen);
+}
+
 void SdlRenderer::SetPixelSize(Vector2 pixels) {
     if (pixels == view_.pixels()) return;
     DropCaches();  // every rasterisation was made for the old scale
+    DropLayer();
     view_ = View(view_.design(), pixels);
+    SizeCaches();
     if (surface_) {
         SDL_DestroyRenderer(sdl_);
         SDL_FreeSurface(surface_);
@@ -74,21 +89,87 @@ void SdlRenderer::SetPixelSize(Vector2 pixels) {
 
 void SdlRenderer::BeginFrame(Color background) {
     sizes_.BeginFrame();
+    provisional_ = false;
+    background_ = background;
+    StartDrawing();
+}
+
+void SdlRenderer::StartDrawing() {
     SetTransform({});
     alpha_ = 1;
     grayed_ = false;
     clips_ = {DesignArea()};
     SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
-    uint32_t c = background.ToRGBA8();
+    // The bars only when the design area leaves any: the area itself is filled over anyway.
+    const SDL_Rect& area = clips_.front();
+    if (area.x > 0 || area.y > 0 || area.w < Px(view_.pixels().x) || area.h < Px(view_.pixels().y)) {
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+    }
+    backgroundDue_ = true;
+    ApplyClip();
+}
+
+bool SdlRenderer::BeginLayer() {
+    if (!layer_) {
+        layer_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                   std::max(1, Px(view_.pixels().x)), std::max(1, Px(view_.pixels().y)));
+        if (!layer_) return false;
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(sdl_, layer_) != 0) return false;
+    inLayer_ = true;
+    StartDrawing();
+    return true;
+}
+
+void SdlRenderer::EndLayer() {
+    if (!inLayer_) return;
+    FillBackground({});
+    SDL_SetRenderTarget(sdl_, nullptr);
+    inLayer_ = false;
+    // Back to the target as BeginFrame left it: its bars are drawn, its background still due.
+    SetTransform({});
+    alpha_ = 1;
+    grayed_ = false;
+    clips_ = {DesignArea()};
+    backgroundDue_ = true;
+    ApplyClip();
+}
+
+bool SdlRenderer::DrawLayer() {
+    if (!layer_ || inLayer_) return false;
+    backgroundDue_ = false;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_RenderCopy(sdl_, layer_, nullptr, nullptr);
+    ApplyClip();
+    return true;
+}
+
+void SdlRenderer::DropLayer() {
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+}
+
+void SdlRenderer::FillBackground(const SDL_FRect& cover) {
+    if (!backgroundDue_) return;
+    backgroundDue_ = false;
+    const SDL_Rect& area = clips_.front();
+    bool unclipped = clips_.back().x == area.x && clips_.back().y == area.y && clips_.back().w == area.w &&
+                     clips_.back().h == area.h;
+    if (unclipped && cover.x <= static_cast<float>(area.x) && cover.y <= static_cast<float>(area.y) &&
+        cover.x + cover.w >= static_cast<float>(area.x + area.w) && cover.y + cover.h >= static_cast<float>(area.y + area.h))
+        return;
+    uint32_t c = background_.ToRGBA8();
+    SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, c >> 24, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
-    SDL_RenderFillRect(sdl_, &clips_.front());
+    SDL_RenderFillRect(sdl_, &area);
     ApplyClip();
 }
 
 void SdlRenderer::EndFrame() {
+    FillBackground({});
     clips_.resize(1);
     ApplyClip();
     SDL_RenderFlush(sdl_);

@@ -42,12 +42,20 @@ public:
     void DrawImage(const ImagePtr& image, const Rect& local, Color tint) override;
     void DrawText(std::string_view utf8, Vector2 topLeft, const TextStyle& style) override;
     bool SavePNG(const std::filesystem::path& file) override;
+    bool provisional() const override { return provisional_; }
+    bool BeginLayer() override;
+    void EndLayer() override;
+    bool DrawLayer() override;
 
     RendererStats stats() const;
 
 private:
     void MakeSoftwareTarget();
+    // A fresh frame's state on the current SDL target: bars cleared, the background due.
+    void StartDrawing();
+    void DropLayer();
     void DropCaches();
+    void SizeCaches();
     SDL_Rect DesignArea() const;
     void ApplyClip();
     SDL_Rect PixelBounds(const Rect& local) const;
@@ -56,8 +64,12 @@ private:
     Color Shade(Color c) const;
     void FillRect(const Rect& local, Color fill);
     SDL_Texture* Upload(SDL_Surface* surface);
+    static bool IsOpaque(SDL_Texture* texture);
     void Modulate(SDL_Texture* texture, Color tint);
     void Blit(SDL_Texture* texture, PixelSize size, const Rect& local);
+    // The design area's background, held back until the first draw: a first copy that covers the
+    // area opaquely makes it unnecessary. `cover` is what that draw covers opaquely (may be empty).
+    void FillBackground(const SDL_FRect& cover);
     // The texture for `key`, at its exact size when cached or settled, else at the step `toStep`
     // turns the key to (the key is left as used).
     template <class Key, class ToStep, class Make>
@@ -71,6 +83,11 @@ private:
     Matrix2D toPixel_;
     float alpha_ = 1;
     bool grayed_ = false;
+    bool provisional_ = false;
+    bool backgroundDue_ = false;
+    SDL_Texture* layer_ = nullptr;
+    bool inLayer_ = false;
+    Color background_;
     std::vector<SDL_Rect> clips_;  // the design area first
     Fonts fonts_;
     RasterSizes sizes_;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/Log.h"
@@ -12,6 +13,23 @@ namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 bool AxisAligned(const Matrix2D& m) { return m.b == 0 && m.c == 0; }
+
+// Every pixel fully opaque (a surface without an alpha channel always is).
+bool Opaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    const auto* row = static_cast<const Uint8*>(surface->pixels);
+    const int bpp = surface->format->BytesPerPixel;
+    for (int y = 0; y < surface->h && opaque; ++y, row += surface->pitch)
+        for (int x = 0; x < surface->w && opaque; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + x * bpp, static_cast<std::size_t>(bpp));
+            opaque = (pixel & surface->format->Amask) == surface->format->Amask;
+        }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
+}
 
 }  // namespace
 
@@ -32,7 +50,9 @@ SDL_Texture* SdlRenderer::Cached(TextureCache<Key>& cache, Key& key, ToStep toSt
     bool settled = sizes_.Settled(key.Subject(), key.Sized());  // asked on every draw: it tracks what is on screen
     if (SDL_Texture* texture = cache.Find(key)) return texture;
     if (!settled) {
+        Key exact = key;
         toStep(key);
+        provisional_ = provisional_ || !(key == exact);
         if (SDL_Texture* texture = cache.Find(key)) return texture;
     }
     SDL_Texture* texture = Upload(make(key));
@@ -46,21 +66,36 @@ SDL_Texture* SdlRenderer::Cached(TextureCache<Key>& cache, Key& key, ToStep toSt
 
 SDL_Texture* SdlRenderer::Upload(SDL_Surface* surface) {
     if (!surface) return nullptr;
+    const bool opaque = Opaque(surface);
+    // Opaque pixels need no alpha channel: in the target's own format a copy is a plain copy.
+    if (opaque && surface->format->Amask) {
+        if (SDL_Surface* solid = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0)) {
+            SDL_FreeSurface(surface);
+            surface = solid;
+        }
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl_, surface);
-    SDL_FreeSurface(surface);
     if (!texture) {
+        SDL_FreeSurface(surface);
         log::Error(std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, scaleMode_);
+    // Kept on the texture: an opaque one is copied without blending, which gives the same pixels.
+    static char opaqueMark;
+    if (opaque) SDL_SetTextureUserData(texture, &opaqueMark);
+    SDL_FreeSurface(surface);
     return texture;
 }
 
+bool SdlRenderer::IsOpaque(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) != nullptr; }
+
 void SdlRenderer::Modulate(SDL_Texture* texture, Color tint) {
     Color c = Shade(tint);
+    Uint8 a = Channel(c.a * alpha_);
     SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
-    SDL_SetTextureAlphaMod(texture, Channel(c.a * alpha_));
+    SDL_SetTextureAlphaMod(texture, a);
+    SDL_SetTextureBlendMode(texture, a == 255 && IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::Blit(SDL_Texture* texture, PixelSize size, const Rect& local) {
@@ -72,6 +107,9 @@ void SdlRenderer::Blit(SDL_Texture* texture, PixelSize size, const Rect& local) 
         if (std::abs(w - static_cast<float>(size.w)) <= 0.5f) w = static_cast<float>(size.w);
         if (std::abs(h - static_cast<float>(size.h)) <= 0.5f) h = static_cast<float>(size.h);
         SDL_FRect dst{std::round(p.x), std::round(p.y), w, h};
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &mode);
+        FillBackground(mode == SDL_BLENDMODE_NONE ? dst : SDL_FRect{});
         SDL_RenderCopyF(sdl_, texture, nullptr, &dst);
         return;
     }
@@ -79,6 +117,7 @@ void SdlRenderer::Blit(SDL_Texture* texture, PixelSize size, const Rect& local) 
     Vector2 centre = m.Apply({local.x + local.width / 2, local.y + local.height / 2});
     float w = local.width * m.ScaleX(), h = local.height * m.ScaleY();
     SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    FillBackground({});
     double angle = 0;
     int flip = SDL_FLIP_NONE;
     if (AxisAligned(m)) {
@@ -95,6 +134,9 @@ void SdlRenderer::FillRect(const Rect& local, Color fill) {
     Uint8 a = Channel(c.a * alpha_);
     if (a == 0) return;
     SDL_Rect r = PixelBounds(local);
+    FillBackground(a == 255 ? SDL_FRect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                                        static_cast<float>(r.h)}
+                            : SDL_FRect{});
     SDL_SetRenderDrawBlendMode(sdl_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, Channel(c.r), Channel(c.g), Channel(c.b), a);
     SDL_RenderFillRect(sdl_, &r);

@@ -38,6 +38,11 @@ public:
         while (!lru_.empty()) DropOldest();
     }
 
+    void SetBudget(std::size_t budgetBytes) {
+        budget_ = budgetBytes;
+        while (bytes_ > budget_ && lru_.size() > 1) DropOldest();
+    }
+
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return lru_.size(); }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/App.h"
 #include "engine/Backend.h"
@@ -59,6 +60,22 @@ public:
         }
         lastPresent_ = Now();
     }
+
+    void Wait(double seconds) override {
+        int ms = static_cast<int>(seconds * 1000);
+        if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);  // leaves the event queued for PollEvents
+    }
+
+    // Pushing is thread-safe and fails harmlessly once the event queue is shut down.
+    std::function<void()> Waker() override {
+        return [] {
+            SDL_Event e{};
+            e.type = SDL_USEREVENT;
+            SDL_PushEvent(&e);
+        };
+    }
+
+    bool TakeExposed() override { return std::exchange(exposed_, false); }
 
     std::unique_ptr<Audio> MakeAudio() override { return MakeSdlAudio(); }
 
@@ -158,9 +175,14 @@ private:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 renderer_->SetPixelSize(OutputSize());
                 Device::SetScreenSize(OutputSize());
+                exposed_ = true;
                 break;
+            case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
             case SDL_WINDOWEVENT_MINIMIZED: SetPaused(app, true); break;
-            case SDL_WINDOWEVENT_RESTORED: SetPaused(app, false); break;
+            case SDL_WINDOWEVENT_RESTORED:
+                SetPaused(app, false);
+                exposed_ = true;
+                break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: app.Focus(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: app.Focus(false); break;
             default: break;
@@ -179,6 +201,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     bool vsync_ = false;
     bool paused_ = false;
+    bool exposed_ = true;
     Uint64 lastPresent_ = 0;
     std::map<SDL_FingerID, int> fingers_;
     int nextFinger_ = 1;
