@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace app {
@@ -73,7 +74,7 @@ void Key(engine::App& app, engine::InputEventType type, const std::string& key) 
 std::vector<ScriptStep> ParseScript(const std::string& json) {
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(json);
+        doc = engine::ParseJson(json);
     } catch (const nlohmann::json::parse_error& e) {
         throw ScriptError(std::string("not valid JSON: ") + e.what());
     }
