@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/BoardCommand.h"
@@ -54,8 +56,9 @@ int RunGame(RunOptions& o) {
     if (!o.script.empty()) ok = RunScript(game, steps);
     else if (o.frames) for (int i = 0; i < *o.frames && !game.quitRequested(); ++i) game.Step();
     else game.Run();
-    if (!o.screenshot.empty() && !game.SaveScreenshot(o.screenshot)) ok = false;
+    if (!game.failure() && !o.screenshot.empty() && !game.SaveScreenshot(o.screenshot)) ok = false;
     game.Quit();
+    if (game.failure()) throw std::runtime_error(*game.failure());
     if (!o.frameTimes.empty() && !frameTimes.Write(o.frameTimes)) {
         std::fprintf(stderr, "mergeup: cannot write %s\n", o.frameTimes.c_str());
         ok = false;
@@ -71,7 +74,8 @@ int Main(int argc, char** argv) {
     RunOptions o;
     AddCommonOptions(cli, o);
     cli.add_flag("--headless", o.app.headless, "Run without a window on the virtual clock");
-    cli.add_option("--frames", o.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", o.frames, "Run this many frames, then quit")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     cli.add_option("--script", o.script, "Play a JSON script of steps, then quit");
     cli.add_option("--screenshot", o.screenshot, "At the end, write the whole screen at design size to this PNG");
     cli.add_option("--frame-times", o.frameTimes, "At the end, write each frame's wall-clock milliseconds to this file");

@@ -53,6 +53,13 @@ public:
     void Run();                   // frames until quit is requested, then Quit()
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // The game cannot go on (a file it needs is unusable): the run stops after this frame and the
+    // command ends with `line` and exit code 1.
+    void Fail(std::string line) {
+        failure_ = std::move(line);
+        quitRequested_ = true;
+    }
+    const std::optional<std::string>& failure() const { return failure_; }
     // OnApplicationQuit, OnDestroy of everything, the last preference commit. Idempotent.
     void Quit();
     // Lifecycle as the system reports it (backends and tests).
@@ -105,6 +112,7 @@ private:
     std::function<void(Renderer&)> draw_;
     double lastSeconds_ = 0;
     bool quitRequested_ = false;
+    std::optional<std::string> failure_;
     double lastFrameWork_ = 0;
     bool quit_ = false;
     static inline uint64_t s_lastRunSerial_ = 0;
