@@ -159,6 +159,7 @@ void LoadingSceneUI::OpenPrivacyDialog() {
         return;
     }
     auto dialog = Quarn::LoadingPrivacyDialog::OpenDialog();
+    if (!dialog) return;
     dialog->onCancelEnter = [] {
         if (engine::Device::platform() == engine::RuntimePlatform::Android) engine::App::Current().RequestQuit();
     };
