@@ -40,6 +40,8 @@ TEST(Command, BadInputEndsWithOneLineNamingTheProblem) {
     std::ofstream(dir.path() / "bad.json") << "[{\"wait\": 1}, {\"jump\": true}]";
     std::ofstream(dir.path() / "broken.json") << "[{\"wait\": ";
     std::ofstream(dir.path() / "host.json") << "{\"country\": ";
+    std::ofstream(dir.path() / "long.json") << "[{\"wait\": 1e9}]";
+    std::ofstream(dir.path() / "key.json") << "[{\"key\": \"Spcae\"}]";
     std::string data = " --data-dir " + dir.path().string();
     struct Case { std::string args; std::string mentions; };
     const Case cases[] = {
@@ -52,12 +54,16 @@ TEST(Command, BadInputEndsWithOneLineNamingTheProblem) {
         {"--headless --frames -3" + data, "--frames"},
         {"--now 100 --frames 1" + data, "--now"},
         {"--headless --frames 1 --host-settings " + (dir.path() / "host.json").string() + data, "host.json"},
+        {"--headless --script " + (dir.path() / "long.json").string() + data, "wait"},
+        {"--headless --script " + (dir.path() / "key.json").string() + data, "Spcae"},
+        {"--headless --frames -1" + data, "--frames"},
     };
     for (const auto& c : cases) {
         Result r = RunMergeup(c.args);
         EXPECT_NE(r.exitCode, 0) << c.args;
         EXPECT_EQ(Lines(r.output), 1) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.mentions), std::string::npos) << c.args << "\n" << r.output;
+        EXPECT_LT(r.output.size(), 300u) << c.args << "\n" << r.output;
     }
 }
 
