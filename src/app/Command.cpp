@@ -1,6 +1,7 @@
 #include "app/Command.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -38,7 +39,9 @@ void AddCommonOptions(CLI::App& cli, RunOptions& o) {
     cli.add_option("--data-dir", o.app.dataDir, "Folder of the preference store (default: the per-user data folder)");
     cli.add_option("--assets", o.app.assetsDir, "Folder of the game's assets");
     cli.add_option("--seed", o.app.seed, "Fixes every random draw");
-    cli.add_option("--now", o.app.nowUnixSeconds, "Headless: the wall clock's start, in Unix seconds");
+    // Up to the end of year 9999: milliseconds of it still fit every clock sum.
+    cli.add_option("--now", o.app.nowUnixSeconds, "Headless: the wall clock's start, in Unix seconds")
+        ->check(CLI::Range(int64_t{0}, int64_t{253402300799}));
     cli.add_flag("--log", o.app.log, "Debug logging");
     cli.add_option("--host-settings", o.hostSettings, "What the simulated native host answers (docs/host-settings.md)");
 }

@@ -57,6 +57,7 @@ TEST(Command, BadInputEndsWithOneLineNamingTheProblem) {
         {"--headless --script " + (dir.path() / "long.json").string() + data, "wait"},
         {"--headless --script " + (dir.path() / "key.json").string() + data, "Spcae"},
         {"--headless --frames -1" + data, "--frames"},
+        {"--headless --frames 1 --now 9223372036854775807" + data, "--now"},
     };
     for (const auto& c : cases) {
         Result r = RunMergeup(c.args);
