@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -90,9 +91,18 @@ TEST(KillTest, AGameKilledAtAnyMomentKeepsAWholeStore) {
     engine::log::SetSink([&](engine::log::Level level, std::string_view line) {
         if (level == engine::log::Level::Error) errors.emplace_back(line);
     });
+    // One whole run elsewhere sets the time scale (a sanitised build is many times slower); the
+    // kills then land all over a run, the very first start included, a few after its end.
+    const testing_support::TempDir timing("kill-timing");
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t first = StartGame(timing.path(), 0);
+    ASSERT_GT(first, 0);
+    int firstStatus = 0;
+    ASSERT_EQ(waitpid(first, &firstStatus, 0), first);
+    ASSERT_TRUE(WIFEXITED(firstStatus) && WEXITSTATUS(firstStatus) == 0);
+    const auto runMicros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
     std::mt19937 random(18);
-    // A whole scripted run takes under 0.1 s headless: kills land all over it, a few after it.
-    std::uniform_int_distribution<int> delayMicros(0, 80000);
+    std::uniform_int_distribution<long> delayMicros(0, runMicros.count() * 11 / 10);
     long played = 0;
     int killed = 0;
     for (int attempt = 0; attempt < 50; ++attempt) {
@@ -121,7 +131,7 @@ TEST(KillTest, AGameKilledAtAnyMomentKeepsAWholeStore) {
     }
     engine::log::SetSink({});
     EXPECT_GT(killed, 25) << "most runs must be killed, not finish";
-    EXPECT_GT(played, 0) << "no progress was ever stored: the test proved nothing";
+    EXPECT_GT(played, 0) << "no killed run ever stored progress: the test proved nothing";
 }
 
 }  // namespace
