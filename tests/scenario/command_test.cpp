@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <fcntl.h>
@@ -111,6 +112,15 @@ TEST(Command, AnUnusableStoreEndsWithCodeOne) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(Lines(r.output), 1) << r.output;
     EXPECT_NE(r.output.find("prefs.db"), std::string::npos) << r.output;
+
+    // A link to nowhere cannot be opened; nothing is moved, so nothing is said to be.
+    TempDir linked("command-store-link");
+    std::filesystem::create_symlink(linked.path() / "nowhere/prefs.db", linked.path() / "prefs.db");
+    const Result dangling = RunMergeup("--headless --frames 1 --data-dir " + linked.path().string());
+    EXPECT_EQ(dangling.exitCode, 1);
+    EXPECT_EQ(Lines(dangling.output), 1) << dangling.output;
+    EXPECT_EQ(dangling.output.find("moved"), std::string::npos) << dangling.output;
+    EXPECT_TRUE(std::filesystem::is_symlink(linked.path() / "prefs.db"));
 }
 
 TEST(Command, HeadlessFramesAndAScriptedRunWriteScreenshots) {
