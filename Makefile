@@ -1,8 +1,11 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = json zip sealed script scenario record core_config
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build play test test-asan bench
+.PHONY: setup build play test test-asan bench fuzz
 
 setup:
 	scripts/install-deps
@@ -25,3 +28,10 @@ test-asan: setup
 bench: build
 	@set -e; for b in $(BUILD)/bench/BM_* $(BUILD)/bench/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 	@echo "== bench/idle_cpu.sh"; bench/idle_cpu.sh $(BUILD)/mergeup
+
+# Each target for FUZZ_SECONDS; new finds go to $(FUZZ_BUILD)/corpus, the seeds stay in tests/fuzz.
+fuzz: setup
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Release -DMERGEUP_FUZZ=ON -DMERGEUP_WERROR=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@set -e; for t in $(FUZZ_TARGETS); do mkdir -p $(FUZZ_BUILD)/corpus/$$t; echo "== fuzz_$$t"; \
+	  $(FUZZ_BUILD)/tests/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t; done

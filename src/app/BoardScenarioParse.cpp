@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/Json.h"
 #include "game/board/GameConfig.h"
 
 namespace app {
@@ -79,7 +80,7 @@ std::vector<BoardShot> Shots(const json& list) {
 }  // namespace
 
 BoardScenario ParseScenario(const std::string& text) {
-    const json scenario = json::parse(text, nullptr, false);
+    const json scenario = engine::ParseJsonOrDiscarded(text);
     if (scenario.is_discarded()) throw ScenarioError("scenario: not JSON");
     if (!scenario.is_object()) throw ScenarioError("scenario: must be an object");
     OnlyMembers(scenario, {"board", "waiting", "gamepower", "shots"}, "");

@@ -1,8 +1,11 @@
 #include "app/Command.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/BoardCommand.h"
@@ -39,7 +42,9 @@ void AddCommonOptions(CLI::App& cli, RunOptions& o) {
     cli.add_option("--data-dir", o.app.dataDir, "Folder of the preference store (default: the per-user data folder)");
     cli.add_option("--assets", o.app.assetsDir, "Folder of the game's assets");
     cli.add_option("--seed", o.app.seed, "Fixes every random draw");
-    cli.add_option("--now", o.app.nowUnixSeconds, "Headless: the wall clock's start, in Unix seconds");
+    // Up to the end of year 9999: milliseconds of it still fit every clock sum.
+    cli.add_option("--now", o.app.nowUnixSeconds, "Headless: the wall clock's start, in Unix seconds")
+        ->check(CLI::Range(int64_t{0}, int64_t{253402300799}));
     cli.add_flag("--log", o.app.log, "Debug logging");
     cli.add_option("--host-settings", o.hostSettings, "What the simulated native host answers (docs/host-settings.md)");
 }
@@ -57,8 +62,9 @@ int RunGame(RunOptions& o) {
     if (!o.script.empty()) ok = RunScript(game, steps);
     else if (o.frames) for (int i = 0; i < *o.frames && !game.quitRequested(); ++i) game.Step();
     else game.Run();
-    if (!o.screenshot.empty() && !game.SaveScreenshot(o.screenshot)) ok = false;
+    if (!game.failure() && !o.screenshot.empty() && !game.SaveScreenshot(o.screenshot)) ok = false;
     game.Quit();
+    if (game.failure()) throw std::runtime_error(*game.failure());
     if (!o.frameTimes.empty() && !frameTimes.Write(o.frameTimes)) {
         std::fprintf(stderr, "mergeup: cannot write %s\n", o.frameTimes.c_str());
         ok = false;
@@ -74,7 +80,8 @@ int Main(int argc, char** argv) {
     RunOptions o;
     AddCommonOptions(cli, o);
     cli.add_flag("--headless", o.app.headless, "Run without a window on the virtual clock");
-    cli.add_option("--frames", o.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", o.frames, "Run this many frames, then quit")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     cli.add_option("--script", o.script, "Play a JSON script of steps, then quit");
     cli.add_option("--screenshot", o.screenshot, "At the end, write the whole screen at design size to this PNG");
     cli.add_option("--frame-times", o.frameTimes, "At the end, write each frame's wall-clock milliseconds to this file");

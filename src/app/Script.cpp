@@ -1,11 +1,14 @@
 #include "app/Script.h"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace app {
@@ -16,6 +19,9 @@ const std::map<std::string, Kind> kKinds = {
     {"wait", Kind::Wait}, {"press", Kind::Press}, {"move", Kind::Move}, {"release", Kind::Release},
     {"tap", Kind::Tap}, {"key", Kind::Key}, {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},
 };
+
+// A day of frames: far beyond any scripted run, and the frame count stays an int.
+constexpr int kMaxWaitSeconds = 86400;
 
 [[noreturn]] void Fail(std::size_t index, const std::string& what) {
     throw ScriptError("step " + std::to_string(index + 1) + ": " + what);
@@ -37,7 +43,8 @@ ScriptStep ParseStep(std::size_t index, const nlohmann::json& step) {
     s.kind = kind->second;
     switch (s.kind) {
         case Kind::Wait:
-            if (!value.is_number() || value.get<double>() < 0) Fail(index, "wait needs a number of seconds >= 0");
+            if (!value.is_number() || !(value.get<double>() >= 0 && value.get<double>() <= kMaxWaitSeconds))
+                Fail(index, "wait needs a number of seconds from 0 to " + std::to_string(kMaxWaitSeconds));
             s.seconds = value.get<double>();
             break;
         case Kind::Press: case Kind::Move: case Kind::Release: case Kind::Tap:
@@ -46,6 +53,8 @@ ScriptStep ParseStep(std::size_t index, const nlohmann::json& step) {
         case Kind::Key: case Kind::Screenshot:
             if (!value.is_string() || value.get<std::string>().empty()) Fail(index, name + " needs a non-empty string");
             s.text = value.get<std::string>();
+            if (s.kind == Kind::Key && SDL_GetKeyFromName(s.text.c_str()) == SDLK_UNKNOWN)
+                Fail(index, "unknown key \"" + s.text + "\"");
             break;
         case Kind::Quit:
             if (value != true) Fail(index, "quit must be true");
@@ -73,7 +82,7 @@ void Key(engine::App& app, engine::InputEventType type, const std::string& key) 
 std::vector<ScriptStep> ParseScript(const std::string& json) {
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(json);
+        doc = engine::ParseJson(json);
     } catch (const nlohmann::json::parse_error& e) {
         throw ScriptError(std::string("not valid JSON: ") + e.what());
     }

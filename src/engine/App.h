@@ -61,6 +61,13 @@ public:
     void Run();                   // frames until quit is requested, then Quit()
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // The game cannot go on (a file it needs is unusable): the run stops after this frame and the
+    // command ends with `line` and exit code 1.
+    void Fail(std::string line) {
+        failure_ = std::move(line);
+        quitRequested_ = true;
+    }
+    const std::optional<std::string>& failure() const { return failure_; }
     // OnApplicationQuit, OnDestroy of everything, the last preference commit. Idempotent.
     void Quit();
     // Lifecycle as the system reports it (backends and tests).
@@ -122,6 +129,7 @@ private:
     double lastSeconds_ = 0;
     bool quitRequested_ = false;
     bool paused_ = false;
+    std::optional<std::string> failure_;
     double lastFrameWork_ = 0;
     bool quit_ = false;
     bool frameRequested_ = false;

@@ -9,7 +9,7 @@
 namespace engine {
 
 PlayerPrefs::PlayerPrefs(std::filesystem::path file)
-    : file_(std::move(file)), writer_(std::make_unique<Writer>(prefs::OpenStore(file_, values_))) {}
+    : file_(std::move(file)), lock_(file_), writer_(std::make_unique<Writer>(prefs::OpenStore(file_, values_))) {}
 
 PlayerPrefs::~PlayerPrefs() = default;
 

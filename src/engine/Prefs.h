@@ -1,9 +1,10 @@
 #pragma once
 // The preference store: string and integer values by key in one SQLite file (WAL mode).
 // Writes are buffered in memory; Save() hands them to a writer thread that commits them as one
-// transaction, so the frame never waits on the disk. A database that cannot be opened or is corrupt
-// is moved aside (kept, and named in an error line) and a fresh one is started. A commit that fails
-// is logged and kept, and retried at the next Save(). Every method is called from the main thread.
+// transaction, so the frame never waits on the disk. Only one process may hold a data folder. A
+// database that fails its integrity check is moved aside (kept, and named in an error line) and its
+// readable rows go into a fresh one; a busy one is waited for. A commit that fails is kept in memory,
+// logged once and retried with back-off. Every method is called from the main thread.
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -15,12 +16,14 @@
 #include <thread>
 #include <unordered_map>
 
+#include "engine/PrefsLock.h"
+
 namespace engine {
 
 class PlayerPrefs {
 public:
     // Opens (or creates) `file`. Throws std::runtime_error naming the folder when it cannot be
-    // created or written.
+    // created or written or another process uses it, and naming the file when it cannot be written.
     explicit PlayerPrefs(std::filesystem::path file);
     // Waits for the last commit. Changes made after the last Save() are dropped, not saved: only
     // Save() decides what reaches the disk.
@@ -46,6 +49,7 @@ public:
 private:
     class Writer;
     std::filesystem::path file_;
+    prefs::FolderLock lock_;  // before the store is opened, released after it is closed
     // Current values as the game sees them (loaded at open, updated by every Set).
     std::unordered_map<std::string, std::string> values_;
     // Changes since the last Save(): a value, or nullopt for a deletion.

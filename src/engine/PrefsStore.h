@@ -1,6 +1,6 @@
 #pragma once
-// Opening the preference database: its folder must be usable, an unusable file is moved aside,
-// and every stored value is read into memory.
+// Opening the preference database: a damaged file is moved aside and its readable rows go into a
+// fresh one, a busy one is waited for, and every stored value is read into memory.
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -12,7 +12,7 @@ namespace engine::prefs {
 using Values = std::unordered_map<std::string, std::string>;
 
 // Returns the open connection and fills `values` with the stored rows. Throws std::runtime_error
-// naming the folder when it cannot be created or written.
+// naming the file when it cannot be opened or written (read-only, I/O error, busy for too long).
 Db OpenStore(const std::filesystem::path& file, Values& values);
 
 }  // namespace engine::prefs

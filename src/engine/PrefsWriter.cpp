@@ -1,10 +1,18 @@
 #include "engine/PrefsWriter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Log.h"
 
 namespace engine {
+namespace {
+
+// A full disk or a lost folder may last: retries slow down to one every few seconds.
+constexpr std::chrono::milliseconds kFirstRetry{100};
+constexpr std::chrono::milliseconds kLastRetry{5000};
+
+}  // namespace
 
 void PlayerPrefs::Writer::Fold(Batch& into, Batch&& later) {
     if (later.clearAll || (!into.clearAll && into.changes.empty())) {
@@ -24,6 +32,7 @@ PlayerPrefs::Writer::Writer(prefs::Db db)
                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value")),
       erase_(prefs::Prepare(db_.get(), "DELETE FROM prefs WHERE key = ?1")),
       clear_(prefs::Prepare(db_.get(), "DELETE FROM prefs")),
+      backoff_(kFirstRetry),
       thread_([this] { Run(); }) {}
 
 PlayerPrefs::Writer::~Writer() {
@@ -39,7 +48,6 @@ void PlayerPrefs::Writer::Hand(Batch batch) {
     {
         std::lock_guard lock(mutex_);
         if (batch.clearAll || !batch.changes.empty()) queue_.push_back(std::move(batch));
-        stalled_ = false;
     }
     wake_.notify_one();
 }
@@ -52,7 +60,11 @@ void PlayerPrefs::Writer::Wait() {
 void PlayerPrefs::Writer::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || (!queue_.empty() && !stalled_); });
+        if (stalled_) {
+            wake_.wait_until(lock, retryAt_, [this] { return stopping_; });
+            stalled_ = false;
+        }
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (queue_.empty()) return;
         // Everything queued goes into one transaction: fewer syncs, and each Save stays whole.
         Batch batch;
@@ -63,9 +75,13 @@ void PlayerPrefs::Writer::Run() {
         const bool ok = Commit(batch);
         lock.lock();
         busy_ = false;
-        if (!ok) {
+        if (ok) {
+            backoff_ = kFirstRetry;
+        } else {
             queue_.insert(queue_.begin(), std::move(batch));
             stalled_ = true;
+            retryAt_ = std::chrono::steady_clock::now() + backoff_;
+            backoff_ = std::min(backoff_ * 2, kLastRetry);
         }
         idle_.notify_all();
         if (!ok && stopping_) {
@@ -75,9 +91,15 @@ void PlayerPrefs::Writer::Run() {
     }
 }
 
+// A failure is logged once until it changes, however often the retry meets it.
 bool PlayerPrefs::Writer::Commit(const Batch& batch) {
-    if (Step(begin_.get()) && Apply(batch) && Step(commit_.get())) return true;
-    log::Error("prefs: commit failed, kept for the next save: " + error_);
+    if (Step(begin_.get()) && Apply(batch) && Step(commit_.get())) {
+        if (!reported_.empty()) log::Info("prefs: commits work again");
+        reported_.clear();
+        return true;
+    }
+    if (error_ != reported_) log::Error("prefs: commit failed, kept in memory and retried: " + error_);
+    reported_ = error_;
     if (!sqlite3_get_autocommit(db_.get())) Step(rollback_.get());
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The preference store's writer thread: commits the batches Save() hands over, in order, one
 // transaction per wake-up, off the frame.
+#include <chrono>
 #include <vector>
 
 #include "engine/Prefs.h"
@@ -21,7 +22,7 @@ public:
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
-    // Queues `batch` and wakes the writer; also retries a commit that failed.
+    // Queues `batch` and wakes the writer. A failed commit is retried on its own, with back-off.
     void Hand(Batch batch);
     // Blocks until the writer is idle: everything committed, or the last attempt failed.
     void Wait();
@@ -35,13 +36,16 @@ private:
     bool Step(sqlite3_stmt* stmt);
 
     prefs::Db db_;
-    std::string error_;  // SQLite's message for the last failed step
+    std::string error_;     // SQLite's message for the last failed step
+    std::string reported_;  // the failure last logged; empty once a commit succeeds
     prefs::Stmt begin_, commit_, rollback_, upsert_, erase_, clear_;
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::vector<Batch> queue_;
     bool busy_ = false;
-    bool stalled_ = false;  // the last commit failed; wait for the next Save() to retry
+    bool stalled_ = false;  // the last commit failed; wait until retryAt_ (or quit) to retry
+    std::chrono::steady_clock::time_point retryAt_;
+    std::chrono::milliseconds backoff_;
     bool stopping_ = false;
     std::thread thread_;  // last, so it starts after everything it uses
 };

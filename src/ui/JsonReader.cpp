@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/Json.h"
+
 namespace ui {
 namespace {
 
@@ -35,7 +37,7 @@ nlohmann::json JsonNode::ParseFile(const std::filesystem::path& file) {
     buffer << in.rdbuf();
     std::string text = buffer.str();
     try {
-        return nlohmann::json::parse(text);
+        return engine::ParseJson(text);
     } catch (const nlohmann::json::parse_error& e) {
         size_t end = std::min(text.size(), e.byte > 0 ? e.byte - 1 : 0);
         int line = 1, column = 1;

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Log.h"
@@ -226,6 +233,38 @@ TEST_F(PrefsTest, AnUnusableFileIsMovedAsideAndAFreshStoreStarts) {
     }
 }
 
+// One damaged page costs only the rows on it; the key index names them (the first ten).
+TEST_F(PrefsTest, ADamagedPageLosesOnlyItsOwnRowsAndNamesThem) {
+    fs::create_directories(folder_);
+    kCorruptCases[1].damage(file());
+    {
+        PlayerPrefs prefs(file());
+        std::vector<std::string> lost;
+        for (int i = 1; i <= 400; ++i) {
+            const std::string key = "key" + std::to_string(i);
+            if (!prefs.HasKey(key)) lost.push_back(key);
+            else EXPECT_EQ(prefs.GetString(key), std::string(200, 'v')) << key;
+        }
+        EXPECT_GE(lost.size(), 1u);
+        EXPECT_LE(lost.size(), 20u) << "more than one page of rows";
+        ASSERT_EQ(errors_.size(), 1u);
+        const std::string& line = errors_[0];
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        const std::string counts = "kept " + std::to_string(400 - lost.size()) + " rows, lost " + std::to_string(lost.size()) + ":";
+        const size_t at = line.find(counts);
+        ASSERT_NE(at, std::string::npos) << line;
+        std::istringstream names(line.substr(at + counts.size()));
+        int named = 0;
+        for (std::string name; names >> name && name != "..."; ++named) {
+            EXPECT_NE(std::find(lost.begin(), lost.end(), name), lost.end()) << name << " is named but kept";
+        }
+        EXPECT_EQ(named, std::min<int>(10, static_cast<int>(lost.size())));
+    }
+    errors_.clear();
+    PlayerPrefs reopened(file());
+    EXPECT_TRUE(errors_.empty()) << "the salvaged rows must make a sound store";
+}
+
 TEST_F(PrefsTest, AFolderThatCannotBeCreatedOrWrittenThrowsNamingIt) {
     fs::create_directories(folder_);
     WriteBytes(folder_ / "a file", "");
@@ -246,30 +285,135 @@ TEST_F(PrefsTest, AFolderThatCannotBeCreatedOrWrittenThrowsNamingIt) {
     }
 }
 
-// Another connection holding the write lock makes the commit fail the way a full disk would.
-TEST_F(PrefsTest, AFailedCommitIsLoggedAndRetriedAtTheNextSave) {
+// A file size limit makes every write fail the way a full disk does.
+TEST_F(PrefsTest, AFailedCommitIsKeptLoggedOnceAndRetriedUntilItLands) {
     PlayerPrefs prefs(file());
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-
-    prefs.SetInt("first", 1);
+    prefs.SetInt("before", 1);
     prefs.Save();
     prefs.WaitForCommit();
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = 256 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    for (int i = 0; i < 5; ++i) {
+        prefs.SetString("big" + std::to_string(i), std::string(100000, static_cast<char>('a' + i)));
+        prefs.Save();
+        usleep(100000);
+    }
+    prefs.WaitForCommit();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(errors_.size(), 1u) << (errors_.empty() ? "" : errors_.back());
+    EXPECT_FALSE(RawRows(file()).contains("big4"));
+
+    // No further Save: the retry alone brings the kept changes in.
+    for (int wait = 0; wait < 200 && !RawRows(file()).contains("big4"); ++wait) usleep(50000);
+    const auto rows = RawRows(file());
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(rows.contains("big" + std::to_string(i))) << i;
     EXPECT_EQ(errors_.size(), 1u);
-    EXPECT_FALSE(RawRows(file()).contains("first"));
+}
 
-    prefs.SetInt("second", 2);
-    prefs.Save();
-    prefs.WaitForCommit();
-    EXPECT_EQ(errors_.size(), 2u);
+// Another connection in the middle of its own work is waited for: nothing moved, nothing lost.
+TEST_F(PrefsTest, ABusyStoreIsWaitedForNeverMovedAside) {
+    fs::create_directories(folder_);
+    RawExec(file(), "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL); INSERT INTO prefs VALUES('kept', 'yes')");
+    auto holdFor = [this](const char* begin) {
+        sqlite3* other = nullptr;
+        EXPECT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, begin, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+        return std::thread([other] {
+            usleep(300000);
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        });
+    };
+    // Before the store turns to WAL, an exclusive lock keeps even readers out.
+    std::thread holder = holdFor("BEGIN EXCLUSIVE; INSERT INTO prefs VALUES('other', 'x')");
+    {
+        PlayerPrefs prefs(file());
+        holder.join();
+        EXPECT_EQ(prefs.GetString("kept"), "yes");
+        holder = holdFor("BEGIN IMMEDIATE");
+        prefs.SetInt("saved", 1);
+        prefs.Save();
+        prefs.WaitForCommit();
+        holder.join();
+    }
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+    EXPECT_EQ(RawRows(file()).count("saved"), 1u);
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.db.corrupt")) << entry.path();
+    }
+}
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    prefs.Save();
-    prefs.WaitForCommit();
-    EXPECT_EQ(RawRows(file()), (std::map<std::string, std::string>{{"first", "1:text"}, {"second", "2:text"}}));
-    EXPECT_EQ(errors_.size(), 2u);
+TEST_F(PrefsTest, OneProcessHoldsTheFolderUntilItDies) {
+    std::optional<PlayerPrefs> first(file());
+    auto refused = [this] {
+        try {
+            PlayerPrefs second(file());
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what()).find("in use") != std::string::npos;
+        }
+        return false;
+    };
+    EXPECT_TRUE(refused());
+    first.reset();
+
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PlayerPrefs held(file());
+        if (write(ready[1], "x", 1) != 1) _exit(1);
+        pause();
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    EXPECT_TRUE(refused());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_FALSE(refused());
+    close(ready[0]);
+    close(ready[1]);
+}
+
+// A store that opens but takes no write must stop the start, and stay where it is.
+TEST_F(PrefsTest, AStoreThatCannotBeWrittenIsRefusedAtOpenAndLeftAlone) {
+    struct Case {
+        const char* name;
+        void (*lock)(const fs::path& file);
+    };
+    std::vector<Case> cases = {{"a header the library only reads", [](const fs::path& file) {
+                                    std::string bytes = ReadBytes(file);
+                                    bytes[18] = 3;  // file format write version
+                                    WriteBytes(file, bytes);
+                                }}};
+    if (geteuid() != 0) {  // root writes through permissions
+        cases.push_back({"mode 444", [](const fs::path& file) { fs::permissions(file, fs::perms::owner_read); }});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_);
+        {
+            PlayerPrefs prefs(file());
+            prefs.SetInt("progress", 7);
+            prefs.Save();
+        }
+        RawExec(file(), "PRAGMA journal_mode=DELETE");
+        c.lock(file());
+        try {
+            PlayerPrefs prefs(file());
+            ADD_FAILURE() << "opened";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(file().string()), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2) << "prefs.db, prefs.db.lock";
+        EXPECT_TRUE(errors_.empty());
+    }
 }
 
 }  // namespace

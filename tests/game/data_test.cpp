@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       R"([0,0,0,0,0]],"maxblockid":64})",
                       R"({"types":[[2,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],)"
                       R"([0,0,0,0,0]],"maxblockid":64})",
-                      R"({"types":[[0,0,0,0,0]],"maxblockid":64})", R"({"controltype":3,"maxblockid":64})"));
+                      R"({"types":[[0,0,0,0,0]],"maxblockid":64})", R"({"controltype":3,"maxblockid":64})",
+                      R"({"gamecount":2147483647,"maxblockid":64})", R"({"gamecount":-1,"maxblockid":64})"));
 
 TEST_F(DataTest, AHighestValueBelowSixteenLoadsAsSixteen) {
     Boot();

@@ -1,5 +1,7 @@
 #pragma once
 // Records for the option store's tests and a booted runtime to step it.
+#include <sqlite3.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,11 +47,20 @@ protected:
     std::string Stored(const std::string& key) {
         return Master::Base64::Decode(app.prefs().GetString(key)).value_or("<not Base64>");
     }
-    // What a fresh reader of the database file finds: only committed values.
+    // What a fresh reader of the database file finds: only committed values. Read through SQLite
+    // itself, as the store holds its folder against a second store.
     std::string Committed(const std::string& key) {
         app.prefs().WaitForCommit();
-        engine::PlayerPrefs reader(app.prefs().file());
-        return reader.GetString(key);
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(app.prefs().file().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &select, nullptr);
+        sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        std::string value;
+        if (sqlite3_step(select) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        sqlite3_finalize(select);
+        sqlite3_close(db);
+        return value;
     }
     void Store(const std::string& key, const std::string& json) { app.prefs().SetString(key, Master::Base64::Encode(json)); }
 };

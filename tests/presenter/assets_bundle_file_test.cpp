@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "assets_fixture.h"
@@ -43,6 +44,32 @@ TEST(ZipArchive, KeepsNamesBytesAndOrderAndRefusesWhatIsNoArchive) {
         error.clear();
         EXPECT_FALSE(ZipArchive::Read(bad, error));
         EXPECT_FALSE(error.empty());
+    }
+}
+
+// Rewrites the uncompressed size every local and central header gives, as a hostile archive would.
+std::string ClaimSize(std::string archive, uint32_t size) {
+    const auto patch = [&](const std::string& signature, size_t offset) {
+        for (size_t at = archive.find(signature); at != std::string::npos; at = archive.find(signature, at + 4)) {
+            for (int byte = 0; byte < 4; ++byte) archive[at + offset + byte] = static_cast<char>(size >> (8 * byte));
+        }
+    };
+    patch(std::string("PK\x03\x04", 4), 22);
+    patch(std::string("PK\x01\x02", 4), 24);
+    return archive;
+}
+
+TEST(ZipArchive, RefusesEntriesClaimingMoreThanTheSizeLimits) {
+    const struct {
+        int entries;
+        uint32_t claimed;
+    } cases[] = {{1, 0x80000000u}, {6, 60u << 20}};
+    for (const auto& c : cases) {
+        ZipArchive::Entries entries;
+        for (int i = 0; i < c.entries; ++i) entries.emplace_back("e" + std::to_string(i), "x");
+        std::string error;
+        EXPECT_FALSE(ZipArchive::Read(ClaimSize(ZipArchive::Write(entries), c.claimed), error)) << c.entries;
+        EXPECT_NE(error.find("size limit"), std::string::npos) << error;
     }
 }
 

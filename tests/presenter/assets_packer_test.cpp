@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <stdexcept>
 #include <string>
@@ -92,6 +93,42 @@ TEST_F(Packer, BadInputIsRefusedBeforeAnythingIsWritten) {
     }
     EXPECT_FALSE(std::filesystem::exists(root() / "AssetBuildResult.json"));
     EXPECT_FALSE(std::filesystem::exists(streaming()));
+}
+
+// A link inside the package is packed under its own name; one that leads out of the package, or
+// a special file, stops the pack before anything is written.
+TEST_F(Packer, OnlyFilesOfTheSourceFolderArePacked) {
+    namespace fs = std::filesystem;
+    const fs::path board = source() / "fairygui/Board";
+    fs::create_symlink("Board_fui.bytes", board / "alias.bytes");
+    PackBundles(Settings({}));
+    const Master::ZipArchive::Entries expected{{"Board_fui.bytes", "board"}, {"alias.bytes", "board"}};
+    EXPECT_EQ(Open("Board_fui_bundle", false), expected);
+    fs::remove_all(streaming());
+    fs::remove(root() / "AssetBuildResult.json");
+
+    WriteFile(source() / "secret.txt", "secret");
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& at);
+    } cases[] = {
+        {"out.txt", [](const fs::path& at) { fs::create_symlink("../../secret.txt", at); }},
+        {"other.png", [](const fs::path& at) { fs::create_symlink("../Common/shared.png", at); }},
+        {"gone.png", [](const fs::path& at) { fs::create_symlink("missing.png", at); }},
+        {"pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }},
+    };
+    for (const auto& c : cases) {
+        c.make(board / c.name);
+        try {
+            PackBundles(Settings({}));
+            ADD_FAILURE() << c.name;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+        }
+        fs::remove(board / c.name);
+        EXPECT_FALSE(fs::exists(root() / "AssetBuildResult.json")) << c.name;
+        EXPECT_FALSE(fs::exists(streaming())) << c.name;
+    }
 }
 
 }  // namespace

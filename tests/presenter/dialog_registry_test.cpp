@@ -1,5 +1,8 @@
 // The dialog registry: one dialog per class, the game paused while any is registered, and the
 // life of a dialog from opening to disposal.
+#include <filesystem>
+#include <fstream>
+
 #include "DialogTest.h"
 
 namespace presenter_test {
@@ -162,6 +165,30 @@ TEST_F(DialogRegistryTest, AMissingButtonIsNamedInAnErrorAndTheDialogStillOpens)
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Dialog:AddButtonClick could not found button:FramedDialog, in:ui://dlgt0001d0");
     EXPECT_TRUE(dialog->isOpen());
+}
+
+class BrokenDialog : public RecordingDialog<BrokenDialog> {
+public:
+    BrokenDialog() { SetContentWith("Broken", "BrokenDialog", FixMode::Center); }
+};
+
+// A package file that cannot be read keeps its dialog closed, with one line; the others still open.
+TEST_F(DialogRegistryTest, ADialogWhosePackageCannotBeReadStaysClosed) {
+    testing_support::TempDir packages("broken-package");
+    std::filesystem::copy(std::filesystem::path(MERGEUP_SOURCE_DIR) / "tests/presenter/data/DialogTest",
+                          packages.path() / "DialogTest", std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(packages.path() / "Broken");
+    ui::UIPackage::SetRoot(packages.path());
+    for (const char* text : {"{\"id\": ", "\x01\x02 random bytes"}) {
+        std::ofstream(packages.path() / "Broken/package.json") << text;
+        errors.clear();
+        EXPECT_EQ(BrokenDialog::OpenDialog(), nullptr);
+        EXPECT_FALSE(BrokenDialog::isShowing());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].starts_with("dialog BrokenDialog cannot open: ")) << errors[0];
+        EXPECT_TRUE(SPlayer::isRunning());
+    }
+    EXPECT_TRUE(PlainDialog::OpenDialog()->isOpen());
 }
 
 }  // namespace

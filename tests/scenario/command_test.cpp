@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/TestApp.h"
 
@@ -50,6 +54,8 @@ TEST(Command, BadInputEndsWithOneLineNamingTheProblem) {
     std::ofstream(dir.path() / "bad.json") << "[{\"wait\": 1}, {\"jump\": true}]";
     std::ofstream(dir.path() / "broken.json") << "[{\"wait\": ";
     std::ofstream(dir.path() / "host.json") << "{\"country\": ";
+    std::ofstream(dir.path() / "long.json") << "[{\"wait\": 1e9}]";
+    std::ofstream(dir.path() / "key.json") << "[{\"key\": \"Spcae\"}]";
     std::string data = " --data-dir " + dir.path().string();
     struct Case { std::string args; std::string mentions; };
     const Case cases[] = {
@@ -62,13 +68,72 @@ TEST(Command, BadInputEndsWithOneLineNamingTheProblem) {
         {"--headless --frames -3" + data, "--frames"},
         {"--now 100 --frames 1" + data, "--now"},
         {"--headless --frames 1 --host-settings " + (dir.path() / "host.json").string() + data, "host.json"},
+        {"--headless --script " + (dir.path() / "long.json").string() + data, "wait"},
+        {"--headless --script " + (dir.path() / "key.json").string() + data, "Spcae"},
+        {"--headless --frames -1" + data, "--frames"},
+        {"--headless --frames 1 --now 9223372036854775807" + data, "--now"},
     };
     for (const auto& c : cases) {
         Result r = RunMergeup(c.args);
         EXPECT_NE(r.exitCode, 0) << c.args;
         EXPECT_EQ(Lines(r.output), 1) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.mentions), std::string::npos) << c.args << "\n" << r.output;
+        EXPECT_LT(r.output.size(), 300u) << c.args << "\n" << r.output;
     }
+}
+
+// Nesting far deeper than any real file is refused at parse time, not when a message formats it.
+TEST(Command, DeeplyNestedInputEndsWithCodeTwo) {
+    TempDir dir("command-deep");
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::ofstream(dir.path() / "deep.json") << deep;
+    std::ofstream(dir.path() / "host.json") << "{\"country\": " << deep << "}";
+    const std::string data = " --data-dir " + dir.path().string();
+    const std::string cases[] = {
+        "--headless --script " + (dir.path() / "deep.json").string() + data,
+        "--headless --frames 1 --host-settings " + (dir.path() / "host.json").string() + data,
+        "board < " + (dir.path() / "deep.json").string(),
+    };
+    for (const auto& args : cases) {
+        Result r = RunMergeup(args);
+        EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
+        EXPECT_EQ(Lines(r.output), 1) << args << "\n" << r.output;
+        EXPECT_EQ(r.output.rfind("mergeup: ", 0), 0u) << args << "\n" << r.output;
+    }
+}
+
+// A data folder another copy holds, or a store that takes no write, stops the start at once.
+TEST(Command, AnUnusableStoreEndsWithCodeOne) {
+    TempDir dir("command-store");
+    const std::string run = "--headless --frames 1 --data-dir " + dir.path().string();
+    ASSERT_EQ(RunMergeup(run).exitCode, 0);
+    {
+        const int held = open((dir.path() / "prefs.db.lock").c_str(), O_RDWR);
+        ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+        const Result r = RunMergeup(run);
+        close(held);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(Lines(r.output), 1) << r.output;
+        EXPECT_NE(r.output.find("in use"), std::string::npos) << r.output;
+    }
+    {
+        std::fstream db(dir.path() / "prefs.db", std::ios::in | std::ios::out | std::ios::binary);
+        db.seekp(18);
+        db.put('\x03');  // a file format the library only reads
+    }
+    const Result r = RunMergeup(run);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(Lines(r.output), 1) << r.output;
+    EXPECT_NE(r.output.find("prefs.db"), std::string::npos) << r.output;
+
+    // A link to nowhere cannot be opened; nothing is moved, so nothing is said to be.
+    TempDir linked("command-store-link");
+    std::filesystem::create_symlink(linked.path() / "nowhere/prefs.db", linked.path() / "prefs.db");
+    const Result dangling = RunMergeup("--headless --frames 1 --data-dir " + linked.path().string());
+    EXPECT_EQ(dangling.exitCode, 1);
+    EXPECT_EQ(Lines(dangling.output), 1) << dangling.output;
+    EXPECT_EQ(dangling.output.find("moved"), std::string::npos) << dangling.output;
+    EXPECT_TRUE(std::filesystem::is_symlink(linked.path() / "prefs.db"));
 }
 
 TEST(Command, HeadlessFramesAndAScriptedRunWriteScreenshots) {

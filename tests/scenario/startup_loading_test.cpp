@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "presenter/dialog/SDialogManager.h"
 #include "sdk/share/LoadingPrivacyDialog.h"
 #include "startup_fixture.h"
@@ -17,6 +19,15 @@ TEST_F(StartupTest, TheFirstStartWaitsFifteenSecondsAndEntersAtTheNextEvenSecond
     RunToSecond(15);
     EXPECT_FALSE(Loading()->hasSwitchScene()) << "the check runs on even seconds only";
     EXPECT_EQ(SecondOfSwitch(), 16);
+}
+
+TEST_F(StartupTest, AnEnterCountAtTheTopOfItsRangeStaysThere) {
+    t->app().prefs().SetInt(app::LoadingSceneUI::EnterGameCountKey, std::numeric_limits<int>::max());
+    t->app().prefs().Save();
+    Relaunch();
+    RunToSecond(1);
+    ASSERT_NE(Loading(), nullptr);
+    EXPECT_EQ(Loading()->enterGameCount(), std::numeric_limits<int>::max());
 }
 
 struct ReadyCase {

@@ -77,6 +77,7 @@ protected:
         if (versions) std::ofstream(file) << ConfigText(*versions);
         else std::filesystem::remove(file);
     }
+    const std::filesystem::path& assets() const { return assets_.path(); }
     void ShipFile(const std::string& name, const std::string& text) {
         std::filesystem::create_directories(assets_.path() / "jsonmeta");
         std::ofstream(assets_.path() / "jsonmeta" / (name + ".json")) << text;

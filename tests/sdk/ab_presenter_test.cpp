@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AbTest.h"
+#include "presenter/assets/ZipArchive.h"
 
 namespace {
 
@@ -34,6 +38,37 @@ TEST_F(AbTest, TheConfigurationIsRefusedBeforeTheMainScene) {
     presenter.OnEnterMainScene();
     EXPECT_EQ(InForce(), std::pair(5, 2));
     EXPECT_EQ(CoreDataPresenter::GameCoreConfigOriginData(), ConfigText({5, 2, 0}));
+}
+
+// A built-in copy that cannot be read never leaves the game on empty tables: the shipped file takes
+// over from a broken bundle, and with no usable copy at all the run stops with one line.
+TEST_F(AbTest, AnUnreadableBuiltInConfigurationFallsBackToTheShippedFileOrStopsTheRun) {
+    const std::string good = ConfigText({5, 2, 0});
+    auto badTable = nlohmann::json::parse(good);
+    badTable["block"] = "x";
+    const std::string broken[] = {"\x01garbage", good.substr(0, good.size() / 2), "", badTable.dump()};
+    for (const std::string& text : broken) {
+        SCOPED_TRACE(text.substr(0, 40));
+        std::filesystem::remove_all(assets() / "StreamingAssets");
+        std::filesystem::remove(assets() / "AssetBuildResult.json");
+        ShipFile("game_core_config", text);
+        lines.clear();
+        StartAndEnter();
+        ASSERT_TRUE(engine::App::Current().failure());
+        EXPECT_NE(engine::App::Current().failure()->find("game_core_config"), std::string::npos);
+        EXPECT_EQ(CoreDataPresenter::GameCoreConfig(), nullptr);
+
+        ShipFile("game_core_config", good);
+        std::filesystem::create_directories(assets() / "StreamingAssets");
+        std::ofstream(assets() / "StreamingAssets/jsonmeta", std::ios::binary)
+            << Master::ZipArchive::Write({{"game_core_config.json", text}});
+        std::ofstream(assets() / "AssetBuildResult.json") << R"({"allAssetBundleNames": ["jsonmeta"]})";
+        lines.clear();
+        StartAndEnter();
+        EXPECT_FALSE(engine::App::Current().failure());
+        EXPECT_EQ(InForce(), std::pair(5, 2));
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.first == Level::Error; }), 1);
+    }
 }
 
 TEST_F(AbTest, WithoutABuiltInConfigurationThereIsNothingToReadAndNothingIsStored) {

@@ -1,5 +1,7 @@
 #include "app/startup/LoadingSceneUI.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/App.h"
@@ -51,7 +53,8 @@ void LoadingSceneUI::Start() {
 
     Quarn::SdkTrack::Track512Commit("s_load");
 
-    _enterGameCount = Prefs().GetInt(EnterGameCountKey) + 1;
+    // Saturates: a stored count at the top of its range stays there.
+    _enterGameCount = std::min(Prefs().GetInt(EnterGameCountKey), std::numeric_limits<int>::max() - 1) + 1;
     Prefs().SetInt(EnterGameCountKey, _enterGameCount);
     Prefs().Save();
 
@@ -159,6 +162,7 @@ void LoadingSceneUI::OpenPrivacyDialog() {
         return;
     }
     auto dialog = Quarn::LoadingPrivacyDialog::OpenDialog();
+    if (!dialog) return;
     dialog->onCancelEnter = [] {
         if (engine::Device::platform() == engine::RuntimePlatform::Android) engine::App::Current().RequestQuit();
     };

@@ -1,8 +1,13 @@
 #include "game/board/GameData.h"
 
+#include <limits>
+
 namespace RUVU {
 
 std::string GameData::Problem() const {
+    // Every new game counts one more: a count at the top of its range cannot take it.
+    if (gamecount < 0 || gamecount == std::numeric_limits<int>::max())
+        return "gamecount " + std::to_string(gamecount) + " is out of range";
     if (controltype != 0 && !GameConfig::IsBlockValue(controltype))
         return "controltype " + std::to_string(controltype) + " is no block value";
     if (types.empty()) return {};

@@ -60,10 +60,33 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
     if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
+bool Inside(const fs::path& path, const fs::path& root) {
+    const fs::path relative = path.lexically_relative(root);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+// Whether `entry` goes into the bundle: plain files do, folders are walked. A link counts only
+// when it leads to a file inside the source folder, so no bundle carries a file from elsewhere;
+// anything else is refused.
+bool IsPackedFile(const fs::directory_entry& entry, const fs::path& root) {
+    const fs::file_status status = entry.symlink_status();
+    if (fs::is_directory(status)) return false;
+    if (fs::is_regular_file(status)) return true;
+    if (fs::is_symlink(status)) {
+        std::error_code ec;
+        const fs::path target = fs::canonical(entry.path(), ec);
+        if (ec || !Inside(target, root)) throw std::invalid_argument(entry.path().string() + " links outside " + root.string());
+        return fs::is_regular_file(target);
+    }
+    throw std::invalid_argument(entry.path().string() + " is not a regular file");
+}
+
 ZipArchive::Entries CollectEntries(const Source& source, bool encrypted) {
+    const fs::path root = fs::canonical(source.folder);
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(source.folder)) {
-        if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), source.folder));
+        // Named by where they sit, never by where a link leads.
+        if (IsPackedFile(entry, root)) files.push_back(entry.path().lexically_relative(source.folder));
     }
     std::sort(files.begin(), files.end());
     ZipArchive::Entries entries;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
 #include "presenter/assets/AssetBundle.h"
 
 namespace Master {
@@ -26,10 +27,10 @@ public:
         if (!file) return std::nullopt;
         return LoadData<T>(originData);
     }
-    // The text itself; malformed JSON throws nlohmann::json::exception.
+    // The text itself; malformed or too deeply nested JSON throws nlohmann::json::exception.
     template <class T>
     static T LoadData(std::string_view value) {
-        return nlohmann::json::parse(value).get<T>();
+        return engine::ParseJson(value).get<T>();
     }
 
 private:

@@ -11,6 +11,10 @@ namespace {
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
+// Far above any real asset, so a bundle that claims more is refused before anything is allocated.
+constexpr zip_uint64_t kMaxEntryBytes = zip_uint64_t{64} << 20;
+constexpr zip_uint64_t kMaxTotalBytes = zip_uint64_t{256} << 20;
+
 std::string ErrorText(zip_error_t& error) {
     std::string text = zip_error_strerror(&error);
     zip_error_fini(&error);
@@ -24,6 +28,7 @@ std::optional<std::string> ReadEntry(zip_t* archive, zip_uint64_t index, std::st
         error = zip_strerror(archive);
         return std::nullopt;
     }
+
     std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0), &zip_fclose);
     if (!file) {
         error = zip_strerror(archive);
@@ -36,6 +41,25 @@ std::optional<std::string> ReadEntry(zip_t* archive, zip_uint64_t index, std::st
         return std::nullopt;
     }
     return bytes;
+}
+
+// The sizes the archive claims, checked before any entry is unpacked.
+bool SizesWithinLimits(zip_t* archive, zip_int64_t count, std::string& error) {
+    zip_uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+            error = zip_strerror(archive);
+            return false;
+        }
+        if (stat.size > kMaxEntryBytes || stat.size > kMaxTotalBytes - total) {
+            error = "an entry of " + std::to_string(stat.size) + " bytes goes over the size limit";
+            return false;
+        }
+        total += stat.size;
+    }
+    return true;
 }
 
 // The bytes a finished in-memory archive source holds.
@@ -74,6 +98,7 @@ std::optional<Entries> Read(std::string_view bytes, std::string& error) {
     zip_error_fini(&zipError);
     Entries entries;
     zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (!SizesWithinLimits(archive.get(), count, error)) return std::nullopt;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* name = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), 0);
         auto entry = name ? ReadEntry(archive.get(), static_cast<zip_uint64_t>(i), error) : std::nullopt;

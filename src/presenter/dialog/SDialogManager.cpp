@@ -1,5 +1,6 @@
 #include "presenter/dialog/SDialogManager.h"
 
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "presenter/runtime/RunInstance.h"
 #include "presenter/runtime/SPlayer.h"
@@ -18,6 +19,10 @@ SDialogManager::SDialogManager() { SPlayer::AddUpdate(this, [this] { Update(); }
 SDialogManager& SDialogManager::instance() {
     static RunInstance<SDialogManager> s_instance;
     return s_instance.Get();
+}
+
+void SDialogManager::LogOpenFailure(const std::string& name, const std::exception& error) {
+    engine::log::Error("dialog " + name + " cannot open: " + error.what());
 }
 
 void SDialogManager::Register(const std::string& name, std::shared_ptr<SDialog> dialog) {

@@ -2,6 +2,7 @@
 // The dialog registry (one open dialog per class, the game paused while any is registered) and the
 // wait list, which opens queued dialogs one after another with a second of calm between them.
 // One per run of the app, stepped by the player runtime's update chain.
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@ public:
     static SDialogManager& instance();
 
     // The registered dialog of class T, or a new one registered under the class name; then opened.
+    // Nothing, and one error line, when a new one cannot be made (its package cannot be read).
     template <class T, class... A>
     std::shared_ptr<T> OpenDialog(A&&... args);
     template <class T>
@@ -53,6 +55,8 @@ private:
     void Register(const std::string& name, std::shared_ptr<SDialog> dialog);
     void UpdateRunning();
 
+    static void LogOpenFailure(const std::string& name, const std::exception& error);
+
     std::map<std::string, std::shared_ptr<SDialog>> _dialogs;
     std::vector<std::function<void()>> _waitCreateDialogList;
     float _emptyDialogDuration = 0;
@@ -62,7 +66,13 @@ template <class T, class... A>
 std::shared_ptr<T> SDialogManager::OpenDialog(A&&... args) {
     std::shared_ptr<T> dialog = GetDialog<T>();
     if (!dialog) {
-        dialog = std::make_shared<T>();
+        // A dialog whose package cannot be read stays closed; the game goes on without it.
+        try {
+            dialog = std::make_shared<T>();
+        } catch (const std::exception& error) {
+            LogOpenFailure(ClassName<T>(), error);
+            return nullptr;
+        }
         Register(ClassName<T>(), dialog);
     }
     dialog->Open(SDialog::MakeArgs(std::forward<A>(args)...));

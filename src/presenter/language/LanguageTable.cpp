@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "presenter/assets/SJsonMeta.h"
 #include "presenter/language/LanguageMgr.h"
@@ -33,7 +34,7 @@ std::optional<nlohmann::ordered_json> ReadTable() {
     try {
         std::string text;
         if (!Master::SJsonMeta::LoadOrigin<nlohmann::json>(kTableName, text)) return std::nullopt;
-        auto table = nlohmann::ordered_json::parse(text);
+        auto table = engine::ParseJson<nlohmann::ordered_json>(text);
         if (table.is_array()) return table;
         engine::log::Error(std::string(kTableName) + ": not a list of rows");
     } catch (const std::exception& error) {

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
 #include "presenter/option/ISDataOption.h"
 
 namespace Master {
@@ -38,7 +39,7 @@ public:
     }
     // A record may name what makes it impossible (`Problem()`); such a record is as unreadable as bad JSON.
     std::any FromJson(std::string_view text) const override {
-        T record = nlohmann::json::parse(text).get<T>();
+        T record = engine::ParseJson(text).get<T>();
         if constexpr (requires { { record.Problem() } -> std::convertible_to<std::string>; })
             if (std::string problem = record.Problem(); !problem.empty()) throw std::invalid_argument(problem);
         return record;

@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "presenter/assets/SAssetsManager.h"
 #include "presenter/assets/SJsonMeta.h"
 #include "sdk/ab/SGameCoreAbManager.h"
 #include "sdk/ab/SdkAb.h"
@@ -17,11 +21,51 @@ void CoreDataPresenter::OnInit() {
     SdkAb::UpdateAllowGameFun();
 }
 
+namespace {
+
+// Parses one copy; the reason it is unusable goes to `why`.
+std::optional<GameCoreConfig> Parse(const std::optional<std::string>& text, std::string& why) {
+    if (!text) {
+        why = "not found";
+        return std::nullopt;
+    }
+    try {
+        return Master::SJsonMeta::LoadData<GameCoreConfig>(*text);
+    } catch (const std::exception& error) {
+        why = error.what();
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+// The copy the assets give (a bundle when the index lists one), else the file shipped among the
+// built-in resources. The game never plays on empty tables: with neither, the run stops.
+std::optional<GameCoreConfig> CoreDataPresenter::LoadBuiltIn(std::string& text) const {
+    const std::string shippedName = std::string("jsonmeta/") + CoreConfigName;
+    Master::AssetObj asset = Master::SAssetsManager::instance().LoadJsonMetaAsset(CoreConfigName);
+    std::string assetWhy, shippedWhy;
+    const std::optional<std::string> assetText = asset ? std::optional(std::string(asset->text())) : std::nullopt;
+    if (auto config = Parse(assetText, assetWhy)) {
+        text = *assetText;
+        return config;
+    }
+    const std::optional<std::string> shipped = engine::Resources::LoadText(shippedName);
+    if (auto config = Parse(shipped, shippedWhy)) {
+        engine::log::Error(std::string(CoreConfigName) + " from the assets is unusable (" + assetWhy +
+                           "); playing the shipped file");
+        text = *shipped;
+        return config;
+    }
+    engine::App::Current().Fail("the numeric configuration " + std::string(CoreConfigName) + " is unusable (" +
+                                assetWhy + "; shipped file: " + shippedWhy + ")");
+    return std::nullopt;
+}
+
 // The built-in copy is the default; a cached remote copy may take over from it for now.
 void CoreDataPresenter::InitData() {
     if (_gameCoreConfig) return;
-    _defaultCoreConfig =
-        Master::SJsonMeta::LoadOrigin<Quarn::GameCoreConfig>(CoreConfigName, _defaultCoreConfigOriginData);
+    _defaultCoreConfig = LoadBuiltIn(_defaultCoreConfigOriginData);
     if (!_defaultCoreConfig) return;
     _gameCoreConfigOriginData = _defaultCoreConfigOriginData;
     _gameCoreConfig = SGameCoreAbManager::LoadFromAbGameCoreData(*_defaultCoreConfig, _gameCoreConfigOriginData);

@@ -52,6 +52,7 @@ public:
 
 private:
     void InitData();
+    std::optional<Quarn::GameCoreConfig> LoadBuiltIn(std::string& text) const;
     // Sets the record's fields named by the members of one A/B name's content.
     void LoadAbValue(const std::string& serverName, Quarn::GameAbData& record) const;
     bool InAuditMode() const { return _gameAbData.audit_mode_switch == 1; }

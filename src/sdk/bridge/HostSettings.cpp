@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
 #include "sdk/bridge/DefaultProxy.h"
 
 namespace Quarn {
@@ -27,7 +28,7 @@ public:
         std::stringstream text;
         text << in.rdbuf();
         try {
-            json document = json::parse(text.str());
+            json document = engine::ParseJson(text.str());
             if (!document.is_object()) Fail("the top level must be an object");
             return document;
         } catch (const json::parse_error& error) {

@@ -1,0 +1,55 @@
+// A long headless session: 100,000 frames on the board screen, a touch on a column every 4 frames
+// (shots land whenever the board takes one), a frame drawn in software every 100, a new game after
+// every game over. Reports the resident size after warm-up and at the end, and its growth.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "app/BoardScenario.h"
+#include "engine/Renderer.h"
+#include "game/board/BoardMgr.h"
+#include "game/board/GameMgr.h"
+#include "game/board/InPutMgr.h"
+#include "presenter/dialog/SDialogManager.h"
+
+namespace {
+
+constexpr int kFrames = 100000;
+constexpr int kWarmUp = 10000;
+
+double RssMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+void BM_SoakHundredThousandFrames(benchmark::State& state) {
+    double warm = 0, end = 0;
+    for (auto _ : state) {
+        app::BoardSessionOptions options;
+        options.seed = 11;
+        app::BoardSession session(options);
+        auto renderer = engine::MakeSoftwareRenderer({1080, 1920}, {540, 960});
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            if (session.board().GetIsGameOver()) {
+                Master::SDialogManager::instance().CloseAllDialog();
+                session.board().ResetGame();
+                session.board().CreatBlock();
+            }
+            // A touch takes two frames: press, then release with the next step.
+            if (frame % 4 == 0) session.Touch(session.game().InPutMgr->ColumnPoint(frame / 4 * 3 % 5));
+            session.app().Step();
+            if (frame % 100 == 0) session.app().Draw(*renderer);
+            if (frame == kWarmUp) warm = RssMb();
+        }
+        end = RssMb();
+    }
+    state.counters["rss_after_warmup_MB"] = warm;
+    state.counters["rss_at_end_MB"] = end;
+    state.counters["rss_growth_pct"] = warm > 0 ? (end - warm) / warm * 100 : 0;
+}
+BENCHMARK(BM_SoakHundredThousandFrames)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
