@@ -62,7 +62,10 @@ int RunGame(RunOptions& o) {
     if (!o.script.empty()) ok = RunScript(game, steps);
     else if (o.frames) for (int i = 0; i < *o.frames && !game.quitRequested(); ++i) game.Step();
     else game.Run();
-    if (!game.failure() && !o.screenshot.empty() && !game.SaveScreenshot(o.screenshot)) ok = false;
+    if (!game.failure() && !o.screenshot.empty() && !game.SaveScreenshot(o.screenshot)) {
+        std::fprintf(stderr, "mergeup: cannot write %s\n", o.screenshot.c_str());
+        ok = false;
+    }
     game.Quit();
     if (game.failure()) throw std::runtime_error(*game.failure());
     if (!o.frameTimes.empty() && !frameTimes.Write(o.frameTimes)) {

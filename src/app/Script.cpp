@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -132,7 +133,10 @@ bool RunScript(engine::App& app, const std::vector<ScriptStep>& steps) {
                 Key(app, T::KeyUp, s.text);
                 break;
             case Kind::Screenshot:
-                if (!app.SaveScreenshot(s.text)) ok = false;
+                if (!app.SaveScreenshot(s.text)) {
+                    std::fprintf(stderr, "mergeup: cannot write %s\n", s.text.c_str());
+                    ok = false;
+                }
                 break;
             case Kind::Quit: app.RequestQuit(); break;
         }

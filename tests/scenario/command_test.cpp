@@ -154,6 +154,22 @@ TEST(Command, HeadlessFramesAndAScriptedRunWriteScreenshots) {
     EXPECT_TRUE(std::filesystem::exists(mid));
 }
 
+// A screenshot that cannot be written is a failure of the run, told in the command's own line.
+TEST(Command, AnUnwritableScreenshotEndsWithOneMergeupLine) {
+    TempDir dir("command-shot");
+    const std::string quiet = " --data-dir " + dir.path().string() + " --host-settings " + MERGEUP_SOURCE_DIR +
+                              "/assets/host-settings/player.json";
+    const std::string nowhere = (dir.path() / "missing/end.png").string();
+    std::ofstream(dir.path() / "shot.json") << "[{\"screenshot\": \"" << nowhere << "\"}]";
+    for (const std::string& args : {"--headless --frames 1 --screenshot " + nowhere,
+                                    "--headless --script " + (dir.path() / "shot.json").string()}) {
+        SCOPED_TRACE(args);
+        const Result r = RunMergeup(args + quiet);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.output, "mergeup: cannot write " + nowhere + "\n");
+    }
+}
+
 TEST(Command, HelpListsTheOptions) {
     Result r = RunMergeup("--help");
     EXPECT_EQ(r.exitCode, 0);

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Log.h"
 
 namespace engine {
 namespace {
@@ -215,7 +214,6 @@ bool SdlRenderer::SavePNG(const std::filesystem::path& file) {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     bool ok = out && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB24, out->pixels, out->pitch) == 0 &&
               IMG_SavePNG(out, file.c_str()) == 0;
-    if (!ok) log::Error("cannot save " + file.string() + ": " + SDL_GetError());
     SDL_FreeSurface(out);
     return ok;
 }
