@@ -621,11 +621,12 @@ TEST(CallersRenderer, IsDrawnIntoAndLeftToTheCaller) {
 
 // --- SavePNG and the golden scene ----------------------------------------------------------------
 
-TEST(SavePng, FailsWithAnErrorForAnUnwritablePlace) {
+// The command tells the player in its own "mergeup:" line, so the renderer only answers.
+TEST(SavePng, FailsForAnUnwritablePlaceAndLeavesTheLineToItsCaller) {
     auto r = engine::MakeSoftwareRenderer({100, 100}, {100, 100});
     ErrorLines errors;
     EXPECT_FALSE(r->SavePNG("/nonexistent-folder/x.png"));
-    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_TRUE(errors.lines.empty());
 }
 
 TEST(Golden, ComposedScene) {
