@@ -1,7 +1,7 @@
 // The board, the redeem and skin-chip screens, and the game's dialogs and props.
 #include <string>
 
-#include "debug_panel/AwaitedFeatures.h"
+#include "debug_panel/OtherScreens.h"
 #include "debug_panel/TestBlocks.h"
 #include "debug_panel/TestView.h"
 #include "facade/QuarnSDK.h"

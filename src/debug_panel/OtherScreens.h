@@ -1,6 +1,5 @@
 #pragma once
-// The panel's entries whose features come with the redeem, skin-chip and lucky-spin screens. Each
-// runs the feature when it is there; otherwise it says so in a tip instead of doing nothing.
+// The panel's entries that reach the redeem, skin-chip and lucky-spin screens.
 #include "facade/GameRecords.h"
 
 namespace RUVU::test_panel {
