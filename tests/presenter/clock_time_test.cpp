@@ -123,6 +123,11 @@ TEST_F(ClockTime, RecordThatCannotBeReadLeavesTheDefaults) {
         Master::Base64::Encode("a,b,c,d"),
         Master::Base64::Encode("1767225000,5,x,0"),
         Master::Base64::Encode(""),
+        // Extremes whose sums would overflow.
+        Master::Base64::Encode("9223372036854775807,5,3,0"),
+        Master::Base64::Encode("1767225000,9223372036854775807,3,0"),
+        Master::Base64::Encode("1767225000,5,9223372036854775807,0"),
+        Master::Base64::Encode("1767225000,5,-1,0"),
     };
     for (const std::string& stored : cases) {
         const SDateManager::GameTimeData data = SDateManager::GameTimeData::FromStoreText(stored);

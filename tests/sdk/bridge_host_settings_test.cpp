@@ -104,6 +104,9 @@ TEST_F(HostSettingsFile, ABadFileIsRefusedWithOneLineNamingItAndTheProblem) {
         {R"({"ab_content": {"eid": 1}})", "\"ab_content.eid\" must be a string"},
         {R"({"ntp_offset_ms": "60000"})", "\"ntp_offset_ms\" must be a whole number of milliseconds"},
         {R"({"ntp_offset_ms": 1.5})", "\"ntp_offset_ms\" must be a whole number of milliseconds"},
+        {R"({"ntp_offset_ms": 9223372036854775807})", "\"ntp_offset_ms\" must be a whole number of milliseconds within a century"},
+        {R"({"ntp_offset_ms": 18446744073709551615})", "\"ntp_offset_ms\" must be a whole number of milliseconds within a century"},
+        {R"({"ntp_offset_ms": -9223372036854775807})", "\"ntp_offset_ms\" must be a whole number of milliseconds within a century"},
         {R"({"internet": "wifi"})", "\"internet\" must be \"none\", \"carrier\" or \"lan\""},
         {R"({"sys_country_code": 7})", "\"sys_country_code\" must be a string"},
     };

@@ -19,10 +19,14 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
+// The last second of the year 9999: no stored time or span is later or longer, so sums of them never overflow.
+constexpr int64_t kLastSecond = 253402300799;
+
 std::optional<int64_t> ParseLong(std::string_view text) {
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (value < 0 || value > kLastSecond) return std::nullopt;
     return value;
 }
 

@@ -23,7 +23,8 @@ public:
 
         // "time,createTime,playTime,loginTime" as UTF-8, Base64-encoded.
         std::string ToStoreText() const;
-        // Text that cannot be read, or has fewer than four fields, leaves the defaults.
+        // Text that cannot be read, has fewer than four fields, or a field outside 0 to the last second
+        // of the year 9999, leaves the defaults.
         static GameTimeData FromStoreText(const std::string& text);
     };
 

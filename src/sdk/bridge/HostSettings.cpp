@@ -91,7 +91,11 @@ HostSettings LoadHostSettings(const std::filesystem::path& path) {
         } else if (key == "net_country_code") {
             settings.netCountryCode = reader.String(value, key);
         } else if (key == "ntp_offset_ms") {
-            if (!value.is_number_integer()) reader.Fail("\"ntp_offset_ms\" must be a whole number of milliseconds");
+            // A century either way is far beyond any clock's error and keeps the sum with the clock in range.
+            constexpr int64_t kCentury = int64_t{100} * 366 * 24 * 3600 * 1000;
+            if (!value.is_number_integer() || (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t{kCentury}) ||
+                value.get<int64_t>() > kCentury || value.get<int64_t>() < -kCentury)
+                reader.Fail("\"ntp_offset_ms\" must be a whole number of milliseconds within a century");
             settings.ntpOffsetMillis = value.get<int64_t>();
         } else if (key == "internet") {
             settings.internet = reader.Internet(value);
