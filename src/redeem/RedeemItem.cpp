@@ -93,13 +93,13 @@ void RedeemItem::Display() {
     SetTouchable(!done);
 }
 
-// A task's icon is a label that shows the block to reach, drawn larger than the bar and growing
-// out to the left of it.
+// A task's icon is a label that shows the block to reach (a level without a picture keeps the
+// plain tile), drawn larger than the bar and growing out to the left of it.
 void RedeemItem::ShowTargetBlock(ui::GObject& icon) const {
     ui::GLoader* loader = icon.asLoader();
     ui::GLabel* label = loader && loader->component() ? loader->component()->asLabel() : nullptr;
     if (!label) return;
-    label->SetIcon(BlockImage(_showEntry.target));
+    if (const std::string image = BlockImage(_showEntry.target); !image.empty()) label->SetIcon(image);
     label->SetTitle(BlockName(_showEntry.target));
     if (ui::GTextField* title = label->titleObject() ? label->titleObject()->asTextField() : nullptr) {
         ui::TextFormat format = title->textFormat();
