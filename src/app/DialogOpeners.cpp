@@ -28,6 +28,10 @@ void HandBoardToRedeem() {
         RUVU::GameMgr* game = RUVU::GameMgr::Current();
         return game ? game->ConfigurationMgr->GetName(level) : std::to_string(level);
     };
+    board.blockImage = [](int64_t level) {
+        RUVU::GameMgr* game = RUVU::GameMgr::Current();
+        return game ? game->ConfigurationMgr->GetImg(level) : std::string();
+    };
     board.startTutorial = [] {
         if (RUVU::GameMgr* game = RUVU::GameMgr::Current()) game->GuideMgr->StartGuide();
     };

@@ -13,6 +13,7 @@
 #include "game/board/GameConfig.h"
 #include "game/board/GameMgr.h"
 #include "game/views/ViewChild.h"
+#include "redeem/RedeemInfoDialog.h"
 
 namespace RUVU {
 namespace {
@@ -120,6 +121,7 @@ void TestView::NewBlockAward(int64_t id) { m_BlockAwardMgr->NewBlockAward(id); }
 
 void RegisterTestView() {
     Quarn::QuarnSDK::dialogs().test = [] { TestView::OpenDialog(); };
+    Redeem::RedeemInfoDialog::SetTestOpener([] { TestView::OpenDialog(); });
 }
 
 }  // namespace RUVU

@@ -62,7 +62,7 @@ private:
     BlockAwardMgr* m_BlockAwardMgr = nullptr;
 };
 
-// Hands the panel's opener to the facade.
+// Hands the panel's opener to the facade and to the redeem instructions.
 void RegisterTestView();
 
 }  // namespace RUVU

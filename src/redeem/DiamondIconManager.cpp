@@ -53,7 +53,11 @@ void DiamondIconManager::SetGameId(const std::string& value, bool isSelect) {
     if (RedeemPresenter* redeem = RedeemPresenter::Instance()) redeem->OnChooseGameChanges();
 }
 
-std::string DiamondIconManager::iconGameId() { return s_state.Get().iconGameId; }
-bool DiamondIconManager::useDefaultIcons() { return iconGameId() != "rb"; }
+std::string DiamondIconManager::iconGameId() {
+    const std::string& set = s_state.Get().iconGameId;
+    return set.empty() ? Cased(mainPushGameId(), ::tolower) : set;
+}
+
+bool DiamondIconManager::useDefaultIcon() { return iconGameId() != "rb"; }
 
 }  // namespace Redeem

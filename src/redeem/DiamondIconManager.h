@@ -3,6 +3,8 @@
 // theme of the currency icons.
 #include <string>
 
+#include "ui/GObject.h"
+
 namespace Redeem {
 
 class DiamondIconManager {
@@ -24,10 +26,14 @@ public:
 
     // Makes `value` the icon theme's game; with `isSelect` also the player's main game.
     static void SetGameId(const std::string& value, bool isSelect);
-    // The icon theme's game, lower case ("" until one is set).
+    // The icon theme's game, lower case: the one last set, else the main push game.
     static std::string iconGameId();
     // Whether the icons are the default set (every game but "rb" uses it).
-    static bool useDefaultIcons();
+    static bool useDefaultIcon();
+    // Gives `obj` and its children the theme's currency icons (DiamondIconConfig) and returns it.
+    static ui::GObject* Register(ui::GObject* obj);
+    // The material to draw with: `name`, or its themed version "<name>_<game id>".
+    static std::string GetMaterial(const std::string& name);
 };
 
 }  // namespace Redeem

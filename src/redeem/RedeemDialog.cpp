@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "presenter/util/Util.h"
+#include "redeem/DiamondIconManager.h"
 #include "redeem/RedeemEventTrack.h"
 #include "redeem/RedeemGuideDialog.h"
 #include "redeem/RedeemInfoDialog.h"
@@ -64,6 +65,7 @@ void RedeemDialog::OnEnter() {
         tab->onClick.Add([this, position] { SelectGame(position); });
         _topItemList.push_back({_gameList[i].type, position, tab.get()});
     }
+    DiamondIconManager::Register(&content);
     SelectGame(1);
     _topList->onScroll.Add([this] { ScaleTabsByScroll(); });
     ScaleTabsByScroll();

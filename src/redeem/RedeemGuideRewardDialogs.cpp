@@ -1,5 +1,6 @@
 #include "redeem/RedeemGuideRewardDialogs.h"
 
+#include "redeem/DiamondIconManager.h"
 #include "redeem/RedeemEventTrack.h"
 #include "redeem/RedeemInitMgr.h"
 #include "redeem/RedeemPresenter.h"
@@ -16,6 +17,7 @@ void RedeemGuideRewardDialogs::OnEnter() {
     _reward = config ? config->miscelConfig.new_welfare_diamond : 0;
     content().GetChild("m_valText")->SetText("+" + RewardPresenter::NormalToString(RewardItemType::Cash, _reward));
     RedeemEventTrack::EnterRedeemNewGuide();
+    DiamondIconManager::Register(&content());
 }
 
 void RedeemGuideRewardDialogs::InitTouchListener() { AddButtonClick("btnClaim", [this] { Close(); }); }

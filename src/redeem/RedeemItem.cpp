@@ -2,6 +2,7 @@
 
 #include "presenter/language/LanguageMgr.h"
 #include "presenter/util/Util.h"
+#include "redeem/DiamondIconManager.h"
 #include "redeem/RedeemBoard.h"
 #include "redeem/RedeemEventTrack.h"
 #include "redeem/RedeemInputDialog.h"
@@ -16,10 +17,16 @@ using Reward::RewardItemType;
 using Reward::RewardPresenter;
 
 constexpr float IconScale = 1.2f;
+constexpr float TargetScale = 1.8f;
 
 std::string BlockName(int64_t level) {
     const auto& name = RedeemBoard::instance().blockName;
     return name ? name(level) : std::to_string(level);
+}
+
+std::string BlockImage(int64_t level) {
+    const auto& image = RedeemBoard::instance().blockImage;
+    return image ? image(level) : std::string();
 }
 
 }  // namespace
@@ -43,6 +50,7 @@ void RedeemItem::Init(const RedeemShowEntry& showEntry, RedeemGameType gameType)
     _showEntry = showEntry;
     _redeemGameType = gameType;
     Language::LanguageMgr::AddObserver(this, false);
+    DiamondIconManager::Register(this);
     Display();
 }
 
@@ -75,6 +83,7 @@ void RedeemItem::Display() {
     if (auto icon = _bar->GetChild("icon")) {
         icon->SetIcon(_showEntry.tabIcon);
         icon->SetScale(IconScale, IconScale);
+        if (_showEntry.outType == OutType::Task) ShowTargetBlock(*icon);
     }
     if (auto add = GetChild("addText")) add->SetText("+" + std::to_string(_showEntry.GetRewardValWithGameID(_redeemGameType)));
     // A task already cashed out is done for good.
@@ -82,6 +91,23 @@ void RedeemItem::Display() {
                       RedeemPresenter::Instance()->HasRedeemOut(OutType::Task);
     SetVisible(!done);
     SetTouchable(!done);
+}
+
+// A task's icon is a label that shows the block to reach (a level without a picture keeps the
+// plain tile), drawn larger than the bar and growing out to the left of it.
+void RedeemItem::ShowTargetBlock(ui::GObject& icon) const {
+    ui::GLoader* loader = icon.asLoader();
+    ui::GLabel* label = loader && loader->component() ? loader->component()->asLabel() : nullptr;
+    if (!label) return;
+    if (const std::string image = BlockImage(_showEntry.target); !image.empty()) label->SetIcon(image);
+    label->SetTitle(BlockName(_showEntry.target));
+    if (ui::GTextField* title = label->titleObject() ? label->titleObject()->asTextField() : nullptr) {
+        ui::TextFormat format = title->textFormat();
+        format.align = ui::AlignType::Right;
+        title->SetTextFormat(format);
+    }
+    label->SetPivot(0.7f, 0.5f);
+    label->SetScale(TargetScale, TargetScale);
 }
 
 void RedeemItem::OnClickRedeem() {

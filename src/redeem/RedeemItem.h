@@ -20,6 +20,7 @@ public:
 
 private:
     void Display();
+    void ShowTargetBlock(ui::GObject& icon) const;
     void OnClickRedeem();
 
     ui::GObject* _btnRedeem = nullptr;

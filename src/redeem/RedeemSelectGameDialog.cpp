@@ -14,10 +14,19 @@ namespace {
 
 constexpr float MoveDuration = 0.3f;
 constexpr float FadeDuration = 0.1f;
+constexpr float NoThanksFade = 0.2f;
 constexpr float SpreadDelay = 0.7f;
 constexpr float ChosenScale = 1.2f;
+constexpr float RaisedScale = 1.3f;
+constexpr float RaiseDuration = 0.2f;
+constexpr float DimTitle = 0.3f;
+constexpr float DimBg = 0.3f;
+constexpr float BgShrink = 0.9f;
 
 RedeemPresenter& Presenter() { return *RedeemPresenter::Instance(); }
+
+// Every move, scale and fade of the game choice runs at an even pace.
+void Linear(const tween::TweenPtr& tween, float delay = 0) { tween->SetEase(tween::Ease::Linear).SetDelay(delay); }
 
 }  // namespace
 
@@ -106,44 +115,44 @@ void RedeemSelectGameDialog::Submit() {
     DiamondIconManager::SetGameId(GameName(first), true);
 }
 
-// The chosen game rises to the top of the panel and the others spread out around the box.
+// The chosen game swells in the middle of the box and rises to the top of the panel while the
+// panel dims and shrinks; then the other games spread out from the middle to their places.
 void RedeemSelectGameDialog::EnterSecondPhase() {
     _secondPhase = true;
     RedeemEventTrack::OnChooseNextDialogShow();
     _noThanks->SetVisible(true);
     _noThanks->SetTouchable(false);
     _noThanks->SetAlpha(0);
-    _noThanks->TweenFade(1, 0.2f);
+    Linear(_noThanks->TweenFade(1, NoThanksFade));
     tween::Interval(MoveDuration)->SetTarget(this).OnComplete([this] { _noThanks->SetTouchable(true); });
-    ui::GObject* title = content().GetChild("m_title").get();
-    content().GetChild("m_info")->TweenFade(0, FadeDuration);
-    content().GetController("tab")->SetSelectedPage("optional");
-    title->TweenFade(0.3f, FadeDuration);
-    _bg->TweenFade(0.3f, FadeDuration);
-    tween::Interval(SpreadDelay)->SetTarget(this).OnComplete([this, title] {
-        title->TweenFade(1, FadeDuration);
-        _bg->TweenFade(1, FadeDuration);
-    });
 
     const engine::Vector2 centre{_tabBox->width() / 2, _tabBox->height() / 2};
     const engine::Vector2 top{_tabBox->width() / 2, _tabBox->GlobalToLocal(_bg->LocalToGlobal({0, 0})).y + 0.05f * _bg->height() - 15};
+    ui::GObject* title = content().GetChild("m_title").get();
+    Linear(title->TweenFade(DimTitle, FadeDuration));
+    Linear(content().GetChild("m_info")->TweenFade(0, FadeDuration));
+    content().GetController("tab")->SetSelectedPage("optional");
+    Linear(_bg->TweenFade(DimBg, FadeDuration));
+    Linear(_bg->TweenResize({_bg->width(), BgShrink * _bg->height()}, FadeDuration));
+    for (ui::GObject* back : {_bg, title}) Linear(back->TweenFade(1, FadeDuration), SpreadDelay);
+
     std::size_t place = 0;
     for (const TabMeta& tab : tabList) {
         ui::GObject* button = tab.button;
         if (static_cast<int>(tab.entry.type) == Presenter().firstSelectGameType()) {
             button->SetTouchable(false);
-            button->TweenMove(centre, MoveDuration);
-            button->TweenScale({ChosenScale, ChosenScale}, MoveDuration)->OnComplete([button, top] { button->TweenMove(top, MoveDuration); });
+            Linear(button->TweenMove(centre, MoveDuration));
+            Linear(button->TweenScale({ChosenScale, ChosenScale}, MoveDuration));
+            Linear(button->TweenScale({RaisedScale, RaisedScale}, RaiseDuration), MoveDuration);
+            Linear(button->TweenMove(top, MoveDuration), MoveDuration + RaiseDuration);
             continue;
         }
         if (place >= _posList.size()) continue;
-        const engine::Vector2 target = _posList[place++];
         button->SetXY(centre.x, centre.y);
-        button->SetAlpha(0);
-        tween::Interval(SpreadDelay)->SetTarget(this).OnComplete([button, target] {
-            button->TweenMove(target, MoveDuration);
-            button->TweenFade(1, MoveDuration);
-        });
+        Linear(button->TweenFade(0, FadeDuration));
+        Linear(button->TweenMove(_posList[place++], MoveDuration), SpreadDelay);
+        Linear(button->TweenScale({1, 1}, MoveDuration), SpreadDelay);
+        Linear(button->TweenFade(1, MoveDuration), SpreadDelay);
     }
 }
 

@@ -59,6 +59,16 @@ void Gear::Apply(bool animate) {
     running_->OnKill([this] { running_.reset(); });
 }
 
+void Gear::ChangePageTexts(const std::function<std::string(const std::string&)>& change) {
+    bool changed = false;
+    for (auto& [page, value] : values_) {
+        std::string text = change(value.text);
+        changed = changed || text != value.text;
+        value.text = std::move(text);
+    }
+    if (changed) Apply(false);
+}
+
 void Gear::UpdateState() {
     if (running_) return;  // values written by the tween are not the page's value
     Value v = Capture();

@@ -3,6 +3,7 @@
 // look, colour, text, icon, or on which pages it is shown). Pages without a value use the default,
 // the property as the object had it when the gear was made; setting the property while the gear is
 // not writing it records the new value for the page in force.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     void SetPageValue(int page, Value value) { values_[page] = std::move(value); }
     // Display gears: the pages on which the object is shown.
     void SetShownPages(std::vector<int> pages) { shown_ = std::move(pages); }
+    // Text and icon gears: each page value is replaced by `change` of it; when one changed, the
+    // selected page's value is written again.
+    void ChangePageTexts(const std::function<std::string(const std::string&)>& change);
     // Position, size and look move to a new page's value over `duration` seconds.
     void SetTween(float duration, tween::Ease ease);
 

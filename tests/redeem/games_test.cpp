@@ -46,7 +46,7 @@ TEST_F(RedeemTest, MainPushGameFallsBackToFreeFireAndRemembersIt) {
     EXPECT_EQ(DiamondIconManager::mainPushGameId(), "LOL");
     DiamondIconManager::SetGameId("rb", true);
     EXPECT_EQ(DiamondIconManager::mainPushGameId(), "RB");
-    EXPECT_FALSE(DiamondIconManager::useDefaultIcons());
+    EXPECT_FALSE(DiamondIconManager::useDefaultIcon());
 }
 
 }  // namespace

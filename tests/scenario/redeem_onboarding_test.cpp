@@ -1,5 +1,8 @@
 // A new player's first minutes with the money features on: choosing a game, the welcome gift, the
 // guided tour through the catalogue and the board tutorial it ends in; none of it comes back.
+#include <algorithm>
+#include <cmath>
+
 #include "game/board/DataMgr.h"
 #include "game/board/GuideMgr.h"
 #include "game/board/InPutMgr.h"
@@ -106,6 +109,64 @@ TEST_F(RedeemOnboarding, TheGameChoiceKeepsAtMostTwoFurtherGames) {
     EXPECT_EQ(RedeemPresenter::Instance()->GetGameList(), (std::array<RedeemGameType, 3>{RedeemGameType::RB, RedeemGameType::FF, RedeemGameType::ML}));
     EXPECT_EQ(RedeemInitMgr::redeemButton()->visible(), true);
     EXPECT_NE(Showing<RedeemGuideRewardDialogs>(), nullptr);
+}
+
+// The chosen game swells in the middle and rises to the top of the dimmed, shrunk panel; the other
+// games wait hidden in the middle, then spread out to the second phase's places.
+TEST_F(RedeemOnboarding, TheSecondPhaseRaisesTheChosenGameAndSpreadsTheOthers) {
+    ASSERT_NO_FATAL_FAILURE(EnterGame());
+    auto select = Showing<RedeemSelectGameDialog>();
+    ASSERT_NE(select, nullptr);
+    ui::GComponent& content = *select->contentPane();
+    ui::GComponent& box = *content.GetChild("tabBox")->asCom();
+    ui::GObject& bg = *content.GetChild("bg");
+    const float bgHeight = bg.height();
+    TapChild(*select, "tabBox.tab_ML");
+    Tap(content.GetChild("btnSubmit").get(), 0);
+    t->Frames(1);
+    ASSERT_TRUE(select->secondPhase());
+    auto near = [](engine::Vector2 a, engine::Vector2 b) { return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f; };
+    const engine::Vector2 centre{box.width() / 2, box.height() / 2};
+    std::vector<ui::GObject*> others;
+    for (int i = 0; i < box.numChildren(); ++i)
+        if (box.GetChildAt(i)->name() != "tab_ML") others.push_back(box.GetChildAt(i).get());
+
+    t->Seconds(0.4);
+    ui::GObject& chosen = *box.GetChild("tab_ML");
+    EXPECT_TRUE(near(chosen.xy(), centre));
+    EXPECT_GT(chosen.scale().x, 1.2f);
+    EXPECT_FLOAT_EQ(bg.alpha(), 0.3f);
+    EXPECT_FLOAT_EQ(bg.height(), 0.9f * bgHeight);
+    EXPECT_FLOAT_EQ(content.GetChild("m_title")->alpha(), 0.3f);
+    for (ui::GObject* tab : others) {
+        EXPECT_TRUE(near(tab->xy(), centre)) << tab->name();
+        EXPECT_FLOAT_EQ(tab->alpha(), 0) << tab->name();
+    }
+
+    t->Seconds(1.2);
+    const float top = box.GlobalToLocal(bg.LocalToGlobal({0, 0})).y + 0.05f * bgHeight - 15;
+    EXPECT_TRUE(near(chosen.xy(), {box.width() / 2, top}));
+    EXPECT_TRUE(near(chosen.scale(), {1.3f, 1.3f}));
+    EXPECT_FALSE(chosen.touchable());
+    EXPECT_FLOAT_EQ(bg.alpha(), 1);
+    EXPECT_FLOAT_EQ(bg.height(), 0.9f * bgHeight);
+    EXPECT_FLOAT_EQ(content.GetChild("m_title")->alpha(), 1);
+    EXPECT_FLOAT_EQ(content.GetChild("m_info")->alpha(), 0);
+    // The nine places less the middle one, the second and the eighth moved down to a third and two thirds.
+    std::vector<std::pair<float, float>> places;
+    const std::vector<std::pair<float, float>> expected = {{150, 150}, {150, 450}, {150, 750}, {450, 297}, {450, 594}, {750, 150}, {750, 450}, {750, 750}};
+    for (ui::GObject* tab : others) {
+        places.emplace_back(tab->x(), tab->y());
+        EXPECT_TRUE(near(tab->scale(), {1, 1})) << tab->name();
+        EXPECT_FLOAT_EQ(tab->alpha(), 1) << tab->name();
+    }
+    std::sort(places.begin(), places.end());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(places[i].first, expected[i].first, 0.01) << i;
+        EXPECT_NEAR(places[i].second, expected[i].second, 0.01) << i;
+    }
+    // The first in the list takes the place nearest the top left.
+    EXPECT_TRUE(near(box.GetChild("tab_FF")->xy(), {150, 150}));
 }
 
 // A tour stored before the catalogue's steps would point at the hidden redeem button under it while
