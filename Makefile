@@ -35,3 +35,17 @@ fuzz: setup
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 	@set -e; for t in $(FUZZ_TARGETS); do mkdir -p $(FUZZ_BUILD)/corpus/$$t; echo "== fuzz_$$t"; \
 	  $(FUZZ_BUILD)/tests/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t; done
+
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8021
+
+.PHONY: web play-web test-web
+
+# The game as a web page (docs/web-build.md): build-web/index.html, mergeup.js, mergeup.wasm, mergeup.data.
+web: setup
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DMERGEUP_WERROR=ON
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+play-web: web
+	@echo "Mergeup on http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)
