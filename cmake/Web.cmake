@@ -48,7 +48,7 @@ set_target_properties(mergeup_page PROPERTIES OUTPUT_NAME mergeup SUFFIX .js)
 target_link_options(mergeup_page PRIVATE
   -O1 -fexceptions
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8
+  -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8
   "SHELL:--js-library ${web_root}/engine/web/library.js"
   "SHELL:--pre-js ${web_root}/engine/web/preload.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"

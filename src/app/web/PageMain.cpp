@@ -107,6 +107,12 @@ void Frame() {
 
 }  // namespace
 
+// The screen at design size into a PNG file, as a script's screenshot step draws it (for the page's
+// test harness between frames).
+extern "C" EMSCRIPTEN_KEEPALIVE int mergeup_screenshot(const char* file) {
+    return g_game && g_game->SaveScreenshot(file) ? 1 : 0;
+}
+
 int main() {
     try {
         engine::AppOptions options = Options();

@@ -12,6 +12,7 @@ Module.mergeup = (function () {
     // Frame work in milliseconds, the last few seconds of frames, and when the first frame was shown
     // (milliseconds since navigation).
     frameWork: [],
+    frames: 0,
     firstFrameAt: null,
     script: null,  // null while no script plays, then 'running', 'done' or 'failed'
     failure: null,
@@ -160,6 +161,7 @@ Module.mergeup = (function () {
     if (status) status.hidden = true;
   };
   m.frame = function (work) {
+    ++m.frames;
     m.frameWork.push(work);
     if (m.frameWork.length > 600) m.frameWork.shift();
   };
