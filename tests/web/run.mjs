@@ -159,6 +159,8 @@ const tests = {
       const got = await screenshots(page);
       await expectSame(page, 'loading.png', got['loading.png'], want['loading.png']);
       await expectSame(page, 'board.png', got['board.png'], want['board.png']);
+      if (!(await page.evaluate(() => Module.mergeup.audio.started)))
+        throw new Error('no sound was started');
       const record = await page.evaluate(() => window.localStorage.getItem('mergeup:/data/prefs.db'));
       if (!record || Object.keys(JSON.parse(record)).length === 0) throw new Error('nothing was stored');
       await page.goto(pageUrl(base, restart, 60));
@@ -244,11 +246,9 @@ async function measure(browser, base) {
   const firsts = [];
   for (let i = 0; i < 3; ++i) {
     const page = await open(browser, base + '/');
-    const s = await until(page, 'the first frame', () => true);
-    await page.waitForFunction(() => Module.mergeup.firstFrameAt !== null);
+    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.mergeup.firstFrameAt !== null);
     firsts.push(await page.evaluate(() => Module.mergeup.firstFrameAt));
     await page.browserContext().close();
-    void s;
   }
   console.log('first frame after navigation (ms):', firsts.map((v) => v.toFixed(0)).join(', '));
   // The board animating: shots on the real clock at 540 x 960.
@@ -256,8 +256,6 @@ async function measure(browser, base) {
   for (let shot = 0; shot < 20; ++shot) play.push({tap: [columns[shot % 5], 1100]}, {wait: 0.5});
   const params = new URLSearchParams({script: JSON.stringify(play), host: fs.readFileSync(hostFile, 'utf8')});
   const page = await open(browser, base + '/?' + params);
-  await page.waitForFunction(() => Module.mergeup && Module.mergeup.frames > 0);
-  await page.waitForFunction(() => Module.mergeup.script === 'done', {timeout: 60000, polling: 200});
   await until(page, 'the script', (s) => s.script === 'done', 60);
   const work = (await page.evaluate(() => Module.mergeup.frameWork)).slice().sort((a, b) => a - b);
   const at = (q) => work[Math.min(work.length - 1, Math.floor(q * work.length))];

@@ -84,6 +84,7 @@ Module.mergeup = (function () {
     clips: [null],
     voices: new Map(),
     nextVoice: 1,
+    started: 0,  // voices started, for the page's tests
     paused: false,
     ctx() {
       if (!this.context && window.AudioContext) this.context = new AudioContext();
@@ -130,6 +131,7 @@ Module.mergeup = (function () {
       v.source.connect(v.gain);
       v.source.onended = () => this.voices.delete(id);
       v.source.start();
+      ++this.started;
     },
     stop(id) {
       const v = this.voices.get(id);
