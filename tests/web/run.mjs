@@ -203,6 +203,23 @@ const tests = {
     }
   },
 
+  // A stored record that is not the store's: kept aside under its own name, named in one error
+  // line, and the game starts on a fresh store that it writes whole.
+  async AnUnreadableRecordIsKeptAside(browser, base) {
+    const page = await open(browser, pageUrl(base, [{quit: true}]));  // the origin, the game gone
+    await scriptDone(page);
+    await page.evaluate(() => window.localStorage.setItem('mergeup:/data/prefs.db', '{"half": '));
+    await page.goto(pageUrl(base, [{wait: 3}]));
+    await scriptDone(page);
+    const [aside, record] = await page.evaluate(() => [window.localStorage.getItem('mergeup:/data/prefs.db.unreadable'),
+                                                       window.localStorage.getItem('mergeup:/data/prefs.db')]);
+    if (aside !== '{"half": ') throw new Error('the unreadable record was not kept aside: ' + aside);
+    const values = JSON.parse(record);
+    if (typeof values !== 'object' || Object.keys(values).length === 0) throw new Error('no fresh store was written');
+    if (!page.errors.some((e) => e.includes('mergeup:/data/prefs.db is unreadable'))) throw new Error('no line told of it');
+    await page.browserContext().close();
+  },
+
   // A landscape page: the design fits its height with black bars left and right, and a click on
   // the consent box, mapped through the bars, unticks it.
   async Letterboxing(browser, base) {
