@@ -4,7 +4,12 @@
 // the frames (animation frames), so the backend never waits.
 #include <emscripten/html5.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/App.h"
