@@ -1,11 +1,13 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8021
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = json zip sealed script scenario record core_config
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build play test test-asan bench fuzz
+.PHONY: setup build play test test-asan bench fuzz web play-web measure-web
 
 setup:
 	scripts/install-deps
@@ -17,8 +19,9 @@ build: setup
 play: build
 	$(BUILD)/mergeup --host-settings assets/host-settings/player.json
 
-test: build
+test: build web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	node tests/web/run.mjs $(WEB_BUILD) $(BUILD)/mergeup
 
 test-asan: setup
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMERGEUP_SANITIZE=ON -DMERGEUP_WERROR=ON
@@ -35,3 +38,17 @@ fuzz: setup
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 	@set -e; for t in $(FUZZ_TARGETS); do mkdir -p $(FUZZ_BUILD)/corpus/$$t; echo "== fuzz_$$t"; \
 	  $(FUZZ_BUILD)/tests/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t; done
+
+
+# The game as a web page (docs/web-build.md): build-web/index.html, mergeup.js, mergeup.wasm, mergeup.data.
+web: setup
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DMERGEUP_WERROR=ON
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The page's transfer size, first frame and frame work, in headless Chromium (docs/web-build.md).
+measure-web: build web
+	node tests/web/run.mjs $(WEB_BUILD) $(BUILD)/mergeup --measure
+
+play-web: web
+	@echo "Mergeup on http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)

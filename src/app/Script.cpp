@@ -1,7 +1,5 @@
 #include "app/Script.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Json.h"
+#include "engine/Keys.h"
 #include "engine/Log.h"
 
 namespace app {
@@ -54,7 +53,7 @@ ScriptStep ParseStep(std::size_t index, const nlohmann::json& step) {
         case Kind::Key: case Kind::Screenshot:
             if (!value.is_string() || value.get<std::string>().empty()) Fail(index, name + " needs a non-empty string");
             s.text = value.get<std::string>();
-            if (s.kind == Kind::Key && SDL_GetKeyFromName(s.text.c_str()) == SDLK_UNKNOWN)
+            if (s.kind == Kind::Key && !engine::IsKeyName(s.text))
                 Fail(index, "unknown key \"" + s.text + "\"");
             break;
         case Kind::Quit:
@@ -101,47 +100,62 @@ std::vector<ScriptStep> LoadScript(const std::filesystem::path& file) {
     return ParseScript(text.str());
 }
 
-bool RunScript(engine::App& app, const std::vector<ScriptStep>& steps) {
+ScriptRun::ScriptRun(engine::App& app, std::vector<ScriptStep> steps) : app_(app), steps_(std::move(steps)) {}
+
+bool ScriptRun::Frame() {
     using T = engine::InputEventType;
-    bool ok = true;
-    for (const auto& s : steps) {
-        if (app.quitRequested()) break;
+    while (next_ < steps_.size() && !app_.quitRequested()) {
+        const ScriptStep& s = steps_[next_];
         switch (s.kind) {
-            case Kind::Wait: {
-                if (!app.headless()) {
-                    // A window runs frames only as often as something changes: its waits go by the clock.
-                    const double end = app.clock().Seconds() + s.seconds;
-                    do app.Step();
-                    while (app.clock().Seconds() < end && !app.quitRequested());
-                    break;
-                }
-                // Frames at 60 per second, at least one so a wait always lets the game run.
-                int frames = std::max(1, static_cast<int>(std::ceil(s.seconds * 60.0 - 1e-9)));
-                for (int i = 0; i < frames && !app.quitRequested(); ++i) app.Step();
+            case Kind::Wait:
+                if (WaitFrame(s)) return true;
                 break;
-            }
-            case Kind::Press: Touch(app, T::TouchBegin, s.point); break;
-            case Kind::Move: Touch(app, T::TouchMove, s.point); break;
-            case Kind::Release: Touch(app, T::TouchEnd, s.point); break;
+            case Kind::Press: Touch(app_, T::TouchBegin, s.point); break;
+            case Kind::Move: Touch(app_, T::TouchMove, s.point); break;
+            case Kind::Release: Touch(app_, T::TouchEnd, s.point); break;
             case Kind::Tap:
-                Touch(app, T::TouchBegin, s.point);
-                app.Step();
-                Touch(app, T::TouchEnd, s.point);
-                break;
+                Touch(app_, T::TouchBegin, s.point);
+                app_.Step();
+                Touch(app_, T::TouchEnd, s.point);
+                ++next_;
+                return true;
             case Kind::Key:
-                Key(app, T::KeyDown, s.text);
-                Key(app, T::KeyUp, s.text);
+                Key(app_, T::KeyDown, s.text);
+                Key(app_, T::KeyUp, s.text);
                 break;
             case Kind::Screenshot:
-                if (!app.SaveScreenshot(s.text)) {
+                if (!app_.SaveScreenshot(s.text)) {
                     std::fprintf(stderr, "mergeup: cannot write %s\n", s.text.c_str());
-                    ok = false;
+                    ok_ = false;
                 }
                 break;
-            case Kind::Quit: app.RequestQuit(); break;
+            case Kind::Quit: app_.RequestQuit(); break;
         }
+        ++next_;
     }
-    return ok;
+    return false;
+}
+
+bool ScriptRun::WaitFrame(const ScriptStep& s) {
+    if (!waiting_) {
+        waiting_ = true;
+        // A virtual clock runs 60 frames a second, at least one so a wait always lets the game run; a
+        // real one runs frames only as often as something changes: its waits go by the clock.
+        framesLeft_ = std::max(1, static_cast<int>(std::ceil(s.seconds * 60.0 - 1e-9)));
+        waitEnd_ = app_.clock().Seconds() + s.seconds;
+    }
+    app_.Step();
+    const bool over = app_.clock().isVirtual() ? --framesLeft_ == 0 : app_.clock().Seconds() >= waitEnd_;
+    if (!over && !app_.quitRequested()) return true;
+    waiting_ = false;
+    ++next_;
+    return true;
+}
+
+bool RunScript(engine::App& app, const std::vector<ScriptStep>& steps) {
+    ScriptRun run(app, steps);
+    while (run.Frame()) {}
+    return run.ok();
 }
 
 }  // namespace app

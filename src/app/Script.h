@@ -29,6 +29,29 @@ public:
 std::vector<ScriptStep> ParseScript(const std::string& json);
 std::vector<ScriptStep> LoadScript(const std::filesystem::path& file);
 
+// Plays steps a frame at a time, for a loop that owns the frames (a page's animation frames).
+class ScriptRun {
+public:
+    ScriptRun(engine::App& app, std::vector<ScriptStep> steps);
+    // Plays the steps up to and including the next frame; false once the script is over (or the
+    // app quits), without running a frame.
+    bool Frame();
+    // False when a screenshot could not be written.
+    bool ok() const { return ok_; }
+
+private:
+    // One frame of a wait; true while that wait goes on.
+    bool WaitFrame(const ScriptStep& step);
+
+    engine::App& app_;
+    std::vector<ScriptStep> steps_;
+    std::size_t next_ = 0;
+    bool ok_ = true;
+    bool waiting_ = false;
+    int framesLeft_ = 0;
+    double waitEnd_ = 0;
+};
+
 // Plays the steps, stepping frames for waits; false when a screenshot could not be written.
 bool RunScript(engine::App& app, const std::vector<ScriptStep>& steps);
 

@@ -46,8 +46,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
     prefs_ = std::make_unique<PlayerPrefs>(options_.dataDir / "prefs.db");
     if (options_.seed) Random::Seed(*options_.seed);
     else Random::SeedFromDevice();
-    clock_ = options_.headless ? MakeVirtualClock(kHeadlessStep, options_.nowUnixSeconds) : MakeRealClock();
-    backend_ = options_.headless ? MakeHeadlessBackend(options_) : MakeSdlBackend(options_);
+    // A fixed start of the wall clock asks for the virtual clock, so a page under test replays exactly.
+    const bool virtualClock = options_.headless || options_.nowUnixSeconds;
+    clock_ = virtualClock ? MakeVirtualClock(kHeadlessStep, options_.nowUnixSeconds) : MakeRealClock();
+    backend_ = options_.headless ? MakeHeadlessBackend(options_) : MakeWindowBackend(options_);
     audio_ = backend_->MakeAudio();
     dispatcher_.SetWake(backend_->Waker());
     web_ = std::make_unique<WebRequests>();

@@ -28,7 +28,8 @@ struct AppOptions {
     std::filesystem::path dataDir;        // empty: the per-user data folder
     std::filesystem::path assetsDir;      // empty: the assets folder the build was made with
     std::optional<uint64_t> seed;
-    std::optional<int64_t> nowUnixSeconds;  // headless only: the wall clock's start
+    // The wall clock's start: the clock is then virtual (the command allows it headless only).
+    std::optional<int64_t> nowUnixSeconds;
     bool log = false;
     Vector2 designSize{1080, 1920};
     Vector2 windowSize{540, 960};

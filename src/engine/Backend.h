@@ -30,7 +30,8 @@ public:
     virtual std::unique_ptr<Audio> MakeAudio() = 0;
 };
 
-std::unique_ptr<Backend> MakeSdlBackend(const struct AppOptions& options);
+// The platform's window: SDL2 on desktop, the page's canvas in a browser.
+std::unique_ptr<Backend> MakeWindowBackend(const struct AppOptions& options);
 std::unique_ptr<Backend> MakeHeadlessBackend(const struct AppOptions& options);
 
 }  // namespace engine

@@ -28,6 +28,7 @@ public:
     double Seconds() override { return static_cast<double>(frames_) * step_; }
     int64_t WallMillis() override { return wallStart_ + static_cast<int64_t>(Seconds() * 1000.0); }
     void EndFrame() override { ++frames_; }
+    bool isVirtual() const override { return true; }
 
 private:
     double step_;

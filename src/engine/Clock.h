@@ -12,6 +12,7 @@ public:
     virtual double Seconds() = 0;          // monotonic seconds since the clock started
     virtual int64_t WallMillis() = 0;      // Unix time in milliseconds
     virtual void EndFrame() {}             // a virtual clock steps here
+    virtual bool isVirtual() const { return false; }
 };
 
 std::unique_ptr<Clock> MakeRealClock();

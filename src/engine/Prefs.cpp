@@ -1,17 +1,8 @@
 #include "engine/Prefs.h"
 
 #include <charconv>
-#include <utility>
-
-#include "engine/PrefsStore.h"
-#include "engine/PrefsWriter.h"
 
 namespace engine {
-
-PlayerPrefs::PlayerPrefs(std::filesystem::path file)
-    : file_(std::move(file)), lock_(file_), writer_(std::make_unique<Writer>(prefs::OpenStore(file_, values_))) {}
-
-PlayerPrefs::~PlayerPrefs() = default;
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) const {
     const auto it = values_.find(key);
@@ -46,11 +37,5 @@ void PlayerPrefs::DeleteAll() {
     pending_.clear();
     pendingClearAll_ = true;
 }
-
-void PlayerPrefs::Save() {
-    writer_->Hand({std::exchange(pending_, {}), std::exchange(pendingClearAll_, false)});
-}
-
-void PlayerPrefs::WaitForCommit() { writer_->Wait(); }
 
 }  // namespace engine

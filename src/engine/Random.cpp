@@ -8,6 +8,23 @@ std::mt19937_64& Generator() {
     static std::mt19937_64 generator{std::random_device{}()};
     return generator;
 }
+// An unbiased draw from [0, range) by Lemire's multiply-and-reject, the method of GCC's
+// uniform_int_distribution over a 64-bit generator, spelt out so every standard library (the page
+// build's libc++ too) gives a seed the same draws.
+__extension__ typedef unsigned __int128 Wide;
+
+uint64_t Below(uint64_t range) {
+    Wide product = static_cast<Wide>(Generator()()) * range;
+    auto low = static_cast<uint64_t>(product);
+    if (low < range) {
+        const uint64_t threshold = -range % range;
+        while (low < threshold) {
+            product = static_cast<Wide>(Generator()()) * range;
+            low = static_cast<uint64_t>(product);
+        }
+    }
+    return static_cast<uint64_t>(product >> 64);
+}
 }  // namespace
 
 void Random::Seed(uint64_t seed) { Generator().seed(seed); }
@@ -19,7 +36,8 @@ void Random::SeedFromDevice() {
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Generator());
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    return static_cast<int>(minInclusive + static_cast<int64_t>(Below(span)));
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {

@@ -91,6 +91,16 @@ TEST(Random, ASeedReplaysAndRangesKeepTheirBounds) {
     EXPECT_EQ(Random::Range(2.5f, 2.5f), 2.5f);
 }
 
+// A seed gives the same draws in every build (desktop, page), whatever the standard library.
+TEST(Random, ASeedsDrawsAreTheSameOnEveryPlatform) {
+    Random::Seed(7);
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i) draws.push_back(Random::Range(0, 100));
+    EXPECT_EQ(draws, (std::vector<int>{75, 94, 11, 89, 14, 5, 83, 90}));
+    Random::Seed(7);
+    EXPECT_EQ(Random::Range(-2000000000, 2000000000), 1017541216);
+}
+
 TEST(Device, TheStandardOffsetIgnoresDaylightSaving) {
     struct Case { const char* tz; int offset; };
     const char* saved = std::getenv("TZ");

@@ -10,6 +10,9 @@ template <class... F>
 struct Overload : F... {
     using F::operator()...;
 };
+// Spelt out for compilers without C++20's deduction for aggregates (the page build's).
+template <class... F>
+Overload(F...) -> Overload<F...>;
 
 }  // namespace
 

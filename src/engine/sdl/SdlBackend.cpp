@@ -209,6 +209,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend(const AppOptions& options) { return std::make_unique<SdlBackend>(options); }
+std::unique_ptr<Backend> MakeWindowBackend(const AppOptions& options) { return std::make_unique<SdlBackend>(options); }
 
 }  // namespace engine

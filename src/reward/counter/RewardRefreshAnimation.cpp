@@ -31,8 +31,8 @@ void RewardRefreshAnimation::Listen() {
     for (auto [itemType, counter] : kinds) {
         const Type own = itemType == RewardItemType::Amazon ? Type::Amazon : counter;
         ledger->listener().OnCountChange(this, itemType, [this, own] { CheckAndSyncCurrentValue(own); });
-        ledger->listener().OnShowFlyEffect(this, itemType, [this, counter] { ShowFlyEffect(counter, 0); });
-        ledger->listener().OnNumberRoll(this, itemType, [this, counter] { ShowNumberRoll(counter); });
+        ledger->listener().OnShowFlyEffect(this, itemType, [this, counter = counter] { ShowFlyEffect(counter, 0); });
+        ledger->listener().OnNumberRoll(this, itemType, [this, counter = counter] { ShowNumberRoll(counter); });
     }
 }
 

@@ -1,0 +1,21 @@
+// The store on disk: opened through SQLite, written by the writer thread.
+#include <utility>
+
+#include "engine/Prefs.h"
+#include "engine/PrefsStore.h"
+#include "engine/PrefsWriter.h"
+
+namespace engine {
+
+PlayerPrefs::PlayerPrefs(std::filesystem::path file)
+    : file_(std::move(file)), lock_(file_), writer_(std::make_unique<Writer>(prefs::OpenStore(file_, values_))) {}
+
+PlayerPrefs::~PlayerPrefs() = default;
+
+void PlayerPrefs::Save() {
+    writer_->Hand({std::exchange(pending_, {}), std::exchange(pendingClearAll_, false)});
+}
+
+void PlayerPrefs::WaitForCommit() { writer_->Wait(); }
+
+}  // namespace engine
