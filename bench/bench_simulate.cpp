@@ -30,8 +30,9 @@ void Run(benchmark::State& state, int64_t players, int64_t shots, int jobs) {
         benchmark::Counter(static_cast<double>(players * state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// The scaling curve: the same 96 players of 200 shots on 1, 2, 4 and 8 jobs.
-void BM_SimulateJobs(benchmark::State& state) { Run(state, 96, 200, static_cast<int>(state.range(0))); }
+// The scaling curve: the same 400 players of 500 shots on 1, 2, 4 and 8 jobs, long enough (tens of
+// seconds on one job) that the run's fixed costs (start, report) weigh as they do in real use.
+void BM_SimulateJobs(benchmark::State& state) { Run(state, 400, 500, static_cast<int>(state.range(0))); }
 BENCHMARK(BM_SimulateJobs)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 void BM_SimulateThousandPlayers(benchmark::State& state) { Run(state, 1000, 500, 15); }

@@ -63,6 +63,7 @@ void BoardSession::Start() {
     engine::AppOptions app;
     app.headless = true;
     app.dataDir = options_.dataDir;
+    app.scratchData = !ownData_.empty();
     app.assetsDir = options_.assetsDir;
     app.seed = options_.seed;
     app.nowUnixSeconds = kStartTime;

@@ -43,7 +43,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     log::SetDebugEnabled(options_.log);
     Resources::SetRoot(CheckedAssets(options_.assetsDir));
     if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
-    prefs_ = std::make_unique<PlayerPrefs>(options_.dataDir / "prefs.db");
+    prefs_ = std::make_unique<PlayerPrefs>(options_.dataDir / "prefs.db", options_.scratchData);
     if (options_.seed) Random::Seed(*options_.seed);
     else Random::SeedFromDevice();
     // A fixed start of the wall clock asks for the virtual clock, so a page under test replays exactly.

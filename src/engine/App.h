@@ -26,6 +26,7 @@ namespace engine {
 struct AppOptions {
     bool headless = false;
     std::filesystem::path dataDir;        // empty: the per-user data folder
+    bool scratchData = false;             // dataDir is deleted after the run: see PlayerPrefs
     std::filesystem::path assetsDir;      // empty: the assets folder the build was made with
     std::optional<uint64_t> seed;
     // The wall clock's start: the clock is then virtual (the command allows it headless only).

@@ -24,7 +24,9 @@ class PlayerPrefs {
 public:
     // Opens (or creates) `file`. Throws std::runtime_error naming the folder when it cannot be
     // created or written or another process uses it, and naming the file when it cannot be written.
-    explicit PlayerPrefs(std::filesystem::path file);
+    // A scratch store (its folder is deleted after the run) never syncs, and commits only when
+    // waited for or closed: nothing in it must outlive a crash.
+    explicit PlayerPrefs(std::filesystem::path file, bool scratch = false);
     // Waits for the last commit. Changes made after the last Save() are dropped, not saved: only
     // Save() decides what reaches the disk.
     ~PlayerPrefs();

@@ -7,8 +7,10 @@
 
 namespace engine {
 
-PlayerPrefs::PlayerPrefs(std::filesystem::path file)
-    : file_(std::move(file)), lock_(file_), writer_(std::make_unique<Writer>(prefs::OpenStore(file_, values_))) {}
+PlayerPrefs::PlayerPrefs(std::filesystem::path file, bool scratch)
+    : file_(std::move(file)),
+      lock_(file_),
+      writer_(std::make_unique<Writer>(prefs::OpenStore(file_, values_, scratch), scratch)) {}
 
 PlayerPrefs::~PlayerPrefs() = default;
 

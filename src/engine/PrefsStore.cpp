@@ -94,17 +94,21 @@ void Load(sqlite3* db, Values& values) {
 }
 
 // Throws Damaged for a file to move aside, std::runtime_error for any other failure.
-Db OpenChecked(const fs::path& file, Values& values) {
+Db OpenChecked(const fs::path& file, Values& values, bool scratch) {
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Db db(raw);
     if (rc != SQLITE_OK) throw std::runtime_error(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    // Before the first write, so making a scratch store waits on no sync either.
+    if (scratch) Exec(db.get(), "PRAGMA synchronous=OFF");
     Load(db.get(), values);
     // WAL keeps the last finished commit whole when the process dies in the middle of the next one.
     // synchronous=FULL syncs the log at every commit, so a finished commit survives power loss as
     // well (NORMAL only survives a killed process); the sync costs the writer thread, not the frame.
-    Exec(db.get(), "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
+    // A scratch store has nothing to keep past its run.
+    Exec(db.get(), "PRAGMA journal_mode=WAL");
+    Exec(db.get(), scratch ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL");
     CheckWritable(db.get());
     return db;
 }
@@ -133,10 +137,10 @@ void Restore(sqlite3* db, const Values& rows) {
     Exec(db, "COMMIT");
 }
 
-Db OpenFresh(const fs::path& file, Values& values, const Damaged& damage) {
+Db OpenFresh(const fs::path& file, Values& values, bool scratch, const Damaged& damage) {
     values.clear();
     const fs::path moved = MoveAside(file);
-    Db db = OpenChecked(file, values);
+    Db db = OpenChecked(file, values, scratch);
     Restore(db.get(), damage.salvage.rows);
     values = damage.salvage.rows;
     log::Error("prefs: " + file.string() + " is damaged (" + damage.what() + "); moved it to " + moved.string() +
@@ -146,12 +150,12 @@ Db OpenFresh(const fs::path& file, Values& values, const Damaged& damage) {
 
 }  // namespace
 
-Db OpenStore(const fs::path& file, Values& values) {
+Db OpenStore(const fs::path& file, Values& values, bool scratch) {
     try {
         try {
-            return OpenChecked(file, values);
+            return OpenChecked(file, values, scratch);
         } catch (const Damaged& damage) {
-            return OpenFresh(file, values, damage);
+            return OpenFresh(file, values, scratch, damage);
         }
     } catch (const std::runtime_error& error) {
         throw std::runtime_error("cannot use the preference store " + file.string() + ": " + error.what());

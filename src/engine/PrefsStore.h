@@ -13,6 +13,7 @@ using Values = std::unordered_map<std::string, std::string>;
 
 // Returns the open connection and fills `values` with the stored rows. Throws std::runtime_error
 // naming the file when it cannot be opened or written (read-only, I/O error, busy for too long).
-Db OpenStore(const std::filesystem::path& file, Values& values);
+// A scratch store is never synced to the disk.
+Db OpenStore(const std::filesystem::path& file, Values& values, bool scratch);
 
 }  // namespace engine::prefs

@@ -22,7 +22,7 @@ void PlayerPrefs::Writer::Fold(Batch& into, Batch&& later) {
     for (auto& [key, value] : later.changes) into.changes[key] = std::move(value);
 }
 
-PlayerPrefs::Writer::Writer(prefs::Db db)
+PlayerPrefs::Writer::Writer(prefs::Db db, bool deferred)
     : db_(std::move(db)),
       begin_(prefs::Prepare(db_.get(), "BEGIN IMMEDIATE")),
       commit_(prefs::Prepare(db_.get(), "COMMIT")),
@@ -32,6 +32,7 @@ PlayerPrefs::Writer::Writer(prefs::Db db)
                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value")),
       erase_(prefs::Prepare(db_.get(), "DELETE FROM prefs WHERE key = ?1")),
       clear_(prefs::Prepare(db_.get(), "DELETE FROM prefs")),
+      deferred_(deferred),
       backoff_(kFirstRetry),
       thread_([this] { Run(); }) {}
 
@@ -47,13 +48,20 @@ PlayerPrefs::Writer::~Writer() {
 void PlayerPrefs::Writer::Hand(Batch batch) {
     {
         std::lock_guard lock(mutex_);
-        if (batch.clearAll || !batch.changes.empty()) queue_.push_back(std::move(batch));
+        if (!batch.clearAll && batch.changes.empty()) return;
+        // Held batches are folded at once, so a long run holds one batch, not one per Save.
+        if (deferred_ && !queue_.empty()) Fold(queue_.back(), std::move(batch));
+        else queue_.push_back(std::move(batch));
     }
-    wake_.notify_one();
+    if (!deferred_) wake_.notify_one();
 }
 
 void PlayerPrefs::Writer::Wait() {
     std::unique_lock lock(mutex_);
+    if (!queue_.empty()) {
+        flush_ = true;
+        wake_.notify_one();
+    }
     idle_.wait(lock, [this] { return !busy_ && (queue_.empty() || stalled_); });
 }
 
@@ -64,8 +72,9 @@ void PlayerPrefs::Writer::Run() {
             wake_.wait_until(lock, retryAt_, [this] { return stopping_; });
             stalled_ = false;
         }
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || (!queue_.empty() && (!deferred_ || flush_)); });
         if (queue_.empty()) return;
+        flush_ = false;
         // Everything queued goes into one transaction: fewer syncs, and each Save stays whole.
         Batch batch;
         for (Batch& next : queue_) Fold(batch, std::move(next));

@@ -1,6 +1,7 @@
 #pragma once
 // The preference store's writer thread: commits the batches Save() hands over, in order, one
-// transaction per wake-up, off the frame.
+// transaction per wake-up, off the frame. A deferred writer (a scratch store's) commits only when
+// waited for or stopped, so a game that saves every frame spends no CPU on commits nobody reads.
 #include <chrono>
 #include <vector>
 
@@ -17,7 +18,7 @@ public:
         bool clearAll = false;
     };
 
-    explicit Writer(prefs::Db db);
+    Writer(prefs::Db db, bool deferred);
     ~Writer();  // commits what was handed over, then stops
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
@@ -42,6 +43,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::vector<Batch> queue_;
+    const bool deferred_;
+    bool flush_ = false;    // a deferred writer was asked to commit what it holds
     bool busy_ = false;
     bool stalled_ = false;  // the last commit failed; wait until retryAt_ (or quit) to retry
     std::chrono::steady_clock::time_point retryAt_;

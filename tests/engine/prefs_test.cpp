@@ -164,6 +164,32 @@ TEST_F(PrefsTest, QueuedSavesCommitInOrderAndTheDestructorWaitsForThem) {
     EXPECT_EQ(RawRows(file()), expected);
 }
 
+// A scratch store holds its saves until it is waited for or closed, then lands them as one replay in
+// order; what was never saved is still dropped.
+TEST_F(PrefsTest, AScratchStoreCommitsItsSavesWhenWaitedForOrClosed) {
+    {
+        PlayerPrefs prefs(file(), true);
+        prefs.SetString("gone", "x");
+        prefs.Save();
+        prefs.DeleteAll();
+        prefs.SetInt("a", 1);
+        prefs.Save();
+        prefs.SetInt("a", 2);
+        prefs.SetInt("b", 3);
+        prefs.Save();
+        prefs.DeleteKey("b");
+        prefs.Save();
+        EXPECT_TRUE(RawRows(file()).empty());
+        prefs.WaitForCommit();
+        EXPECT_EQ(RawRows(file()), (std::map<std::string, std::string>{{"a", "2:text"}}));
+        prefs.SetInt("c", 4);
+        prefs.Save();
+        prefs.SetInt("unsaved", 5);
+    }
+    EXPECT_EQ(RawRows(file()), (std::map<std::string, std::string>{{"a", "2:text"}, {"c", "4:text"}}));
+    EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(PrefsTest, TheDestructorDoesNotSaveUnsavedChanges) {
     {
         PlayerPrefs prefs(file());

@@ -92,7 +92,8 @@ private:
     std::string reported_;
 };
 
-PlayerPrefs::PlayerPrefs(std::filesystem::path file)
+// A page never plays on a throwaway folder, so a scratch store is written as any other.
+PlayerPrefs::PlayerPrefs(std::filesystem::path file, bool)
     : file_(std::move(file)), lock_(file_), writer_(std::make_unique<Writer>("mergeup:" + file_.string(), values_)) {}
 
 PlayerPrefs::~PlayerPrefs() = default;

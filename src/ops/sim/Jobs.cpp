@@ -1,10 +1,13 @@
 #include "ops/sim/Jobs.h"
 
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <new>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -20,9 +23,30 @@ std::filesystem::path JobFile(const std::filesystem::path& scratch, int job, con
     return scratch / ("job-" + std::to_string(job) + "-" + what + ".csv");
 }
 
-// A child: every jobs-th player of the range, one byte down the pipe per player played.
-[[noreturn]] void RunJob(const BotBoardFactory& factory, const SimSettings& settings, PlayerRange range, int job,
-                         int jobs, const std::filesystem::path& scratch, int pipe) {
+// The index of the next player to play, in memory the jobs share: players differ in how long they
+// take, so fixed slices would leave the jobs that drew quick ones idle at the end.
+class NextPlayer {
+public:
+    NextPlayer() {
+        void* shared = mmap(nullptr, sizeof(Counter), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (shared == MAP_FAILED) throw std::runtime_error("cannot share memory with the jobs");
+        next_ = new (shared) Counter(0);
+    }
+    ~NextPlayer() { munmap(next_, sizeof(Counter)); }
+    NextPlayer(const NextPlayer&) = delete;
+    NextPlayer& operator=(const NextPlayer&) = delete;
+
+    int64_t Take() { return next_->fetch_add(1, std::memory_order_relaxed); }
+
+private:
+    using Counter = std::atomic<int64_t>;
+    static_assert(Counter::is_always_lock_free, "the counter is shared between processes");
+    Counter* next_;
+};
+
+// A child: takes players of the range until none is left, one byte down the pipe per player played.
+[[noreturn]] void RunJob(const BotBoardFactory& factory, const SimSettings& settings, PlayerRange range,
+                         NextPlayer& next, int job, const std::filesystem::path& scratch, int pipe) {
     // Each bot's game notes its start-up; only errors are worth a line among the progress.
     engine::log::SetSink([](engine::log::Level level, std::string_view line) {
         if (level == engine::log::Level::Error)
@@ -33,7 +57,7 @@ std::filesystem::path JobFile(const std::filesystem::path& scratch, int job, con
         std::ofstream players(JobFile(scratch, job, "players")), balances(JobFile(scratch, job, "balances"));
         WritePlayersHeader(players);
         WriteBalancesHeader(balances);
-        for (int64_t i = job; i < range.count; i += jobs) {
+        for (int64_t i = next.Take(); i < range.count; i = next.Take()) {
             const PlayerRow row = PlayBot(factory, settings, range.first + i);
             WritePlayer(players, row);
             WriteBalances(balances, row);
@@ -66,6 +90,7 @@ std::vector<PlayerRow> PlayPlayers(const BotBoardFactory& factory, const SimSett
     if (range.count <= 0) return {};
     jobs = static_cast<int>(std::max<int64_t>(1, std::min<int64_t>(jobs, range.count)));
     std::filesystem::create_directories(scratch);
+    NextPlayer next;
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("cannot make a pipe");
     std::fflush(nullptr);
@@ -75,7 +100,7 @@ std::vector<PlayerRow> PlayPlayers(const BotBoardFactory& factory, const SimSett
         if (pid < 0) throw std::runtime_error("cannot start a job");
         if (pid == 0) {
             close(fds[0]);
-            RunJob(factory, settings, range, job, jobs, scratch, fds[1]);
+            RunJob(factory, settings, range, next, job, scratch, fds[1]);
         }
         children.push_back(pid);
     }

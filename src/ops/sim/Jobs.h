@@ -1,6 +1,7 @@
 #pragma once
 // Plays a range of players in parallel processes, each on its own boards, and gathers their rows in
-// player order. A progress bar goes to standard error.
+// player order. Each job takes the next player left when it is free. A progress bar goes to standard
+// error.
 #include <filesystem>
 #include <vector>
 
