@@ -10,6 +10,9 @@ template <class... F>
 struct Overload : F... {
     using F::operator()...;
 };
+// Spelt out for compilers without deduction for aggregates (clang 14, which builds the fuzz targets).
+template <class... F>
+Overload(F...) -> Overload<F...>;
 
 }  // namespace
 
