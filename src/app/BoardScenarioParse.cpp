@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Json.h"
+#include "engine/JsonNumbers.h"
 #include "game/board/GameConfig.h"
 
 namespace app {
@@ -24,6 +25,7 @@ const json& Member(const json& object, const char* name, const std::string& fiel
 
 int64_t Integer(const json& value, const std::string& field) {
     if (!value.is_number_integer()) Fail(field, value.dump() + " is not an integer");
+    if (!engine::FitsInteger<int64_t>(value)) Fail(field, value.dump() + " is outside the 64-bit integers");
     return value.get<int64_t>();
 }
 

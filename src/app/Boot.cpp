@@ -31,6 +31,7 @@ void Boot(engine::App& app) {
     // through these hooks.
     Master::SPlayer::SetNetworkTime({Quarn::Sdk::HadInitNtpTime, Quarn::Sdk::GetCurrentNtpTime});
     Language::LanguageMgr::SetNativeLanguage({Quarn::Sdk::GetSysLanguageCode, Quarn::Sdk::SetAppLanguageCode});
+    Master::SAssetsManager::ServeUiPackages();
     RegisterPresenters();
     RegisterDialogOpeners();
     RUVU::RegisterMainViews();

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Json.h"
+#include "engine/JsonNumbers.h"
 #include "engine/Keys.h"
 #include "engine/Log.h"
 
@@ -28,7 +29,7 @@ constexpr int kMaxWaitSeconds = 86400;
 }
 
 engine::Vector2 ParsePoint(std::size_t index, const nlohmann::json& v) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+    if (!v.is_array() || v.size() != 2 || !engine::FitsFloat(v[0]) || !engine::FitsFloat(v[1]))
         Fail(index, "expected a point [x, y]");
     return {v[0].get<float>(), v[1].get<float>()};
 }

@@ -26,7 +26,8 @@ public:
     virtual void PlayOneShot(const AudioClipPtr& clip, float volume) = 0;
     virtual void SetPaused(bool paused) = 0;
     virtual bool paused() const = 0;
-    // Names of clips started since the last call (music and one-shots), for tests and logs.
+    // Names of clips started since the last call (music and one-shots; the latest 1024 at most), for
+    // tests and logs.
     virtual std::vector<std::string> TakePlayed() = 0;
 };
 

@@ -27,6 +27,8 @@ using ImagePtr = std::shared_ptr<Image>;
 // Loads an image file (.svg or .png) without any renderer, so packages know image sizes headless;
 // any renderer can draw it. nullptr (and one error line naming the file) when it cannot be read.
 ImagePtr LoadImage(const std::filesystem::path& file);
+// The same from the bytes of a file; `name` gives the kind by its extension and names it in the line.
+ImagePtr LoadImage(const std::filesystem::path& name, std::string_view bytes);
 
 enum class ShapeKind { Rect, RoundedRect, Ellipse };
 

@@ -1,10 +1,9 @@
 #include "ui/JsonReader.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/Json.h"
+#include "engine/JsonNumbers.h"
 
 namespace ui {
 namespace {
@@ -30,12 +29,7 @@ std::string Fault(const std::string& what) {
 JsonNode::JsonNode(const nlohmann::json& value, std::string pointer, std::shared_ptr<const std::string> file)
     : value_(value), pointer_(std::move(pointer)), file_(std::move(file)), read_(std::make_shared<std::set<std::string>>()) {}
 
-nlohmann::json JsonNode::ParseFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string text = buffer.str();
+nlohmann::json JsonNode::Parse(const std::string& text, const std::string& file) {
     try {
         return engine::ParseJson(text);
     } catch (const nlohmann::json::parse_error& e) {
@@ -45,7 +39,7 @@ nlohmann::json JsonNode::ParseFile(const std::filesystem::path& file) {
             if (text[i] == '\n') ++line, column = 1;
             else ++column;
         }
-        throw std::runtime_error(file.string() + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+        throw std::runtime_error(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
                                  Fault(e.what()));
     }
 }
@@ -96,12 +90,13 @@ std::string JsonNode::String() const {
 }
 
 float JsonNode::Number() const {
-    if (!value_.is_number()) Fail("expected a number");
+    if (!engine::FitsFloat(value_)) Fail(value_.is_number() ? "the number is too large" : "expected a number");
     return value_.get<float>();
 }
 
 int JsonNode::Int() const {
     if (!value_.is_number_integer()) Fail("expected an integer");
+    if (!engine::FitsInteger<int>(value_)) Fail("the integer is outside -2147483648 to 2147483647");
     return value_.get<int>();
 }
 
@@ -111,7 +106,7 @@ bool JsonNode::Bool() const {
 }
 
 engine::Vector2 JsonNode::Pair() const {
-    if (!value_.is_array() || value_.size() != 2 || !value_[0].is_number() || !value_[1].is_number())
+    if (!value_.is_array() || value_.size() != 2 || !engine::FitsFloat(value_[0]) || !engine::FitsFloat(value_[1]))
         Fail("expected [x, y] (two numbers)");
     return {value_[0].get<float>(), value_[1].get<float>()};
 }

@@ -20,8 +20,8 @@ class JsonNode {
 public:
     JsonNode(const nlohmann::json& value, std::string pointer, std::shared_ptr<const std::string> file);
 
-    // Parses a file; throws std::runtime_error "<file>:<line>:<column>: <fault>" on a syntax error.
-    static nlohmann::json ParseFile(const std::filesystem::path& file);
+    // Parses the text of `file`; throws std::runtime_error "<file>:<line>:<column>: <fault>" on a syntax error.
+    static nlohmann::json Parse(const std::string& text, const std::string& file);
 
     [[noreturn]] void Fail(const std::string& what) const;
     const std::string& pointer() const { return pointer_; }

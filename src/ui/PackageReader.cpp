@@ -32,10 +32,16 @@ std::string Identifier(const JsonNode& node) {
     return s;
 }
 
-engine::ImagePtr ReadImage(const JsonNode& node, const std::filesystem::path& folder) {
-    std::filesystem::path file = folder / node.String();
-    if (!std::filesystem::exists(file)) node.Fail("no file \"" + node.String() + "\" in the package folder");
-    engine::ImagePtr image = engine::LoadImage(file);
+// Where an item's files come from.
+struct Files {
+    const std::string& package;
+    const UIPackage::FileSource& source;
+};
+
+engine::ImagePtr ReadImage(const JsonNode& node, const Files& files) {
+    std::optional<std::string> bytes = files.source(files.package, node.String());
+    if (!bytes) node.Fail("no file \"" + node.String() + "\" in the package");
+    engine::ImagePtr image = engine::LoadImage(files.package + "/" + node.String(), *bytes);
     if (!image) node.Fail("\"" + node.String() + "\" is not a readable SVG or PNG image");
     return image;
 }
@@ -106,7 +112,7 @@ std::shared_ptr<ComponentDesc> ReadComponent(const JsonNode& n) {
     return d;
 }
 
-std::unique_ptr<PackageItem> ReadItem(const JsonNode& n, UIPackage& package) {
+std::unique_ptr<PackageItem> ReadItem(const JsonNode& n, UIPackage& package, const Files& files) {
     auto item = std::make_unique<PackageItem>();
     item->owner = &package;
     item->id = Identifier(n["id"]);
@@ -119,11 +125,11 @@ std::unique_ptr<PackageItem> ReadItem(const JsonNode& n, UIPackage& package) {
     switch (item->type) {
         case PackageItemType::Image:
             item->file = package.folder() / n["file"].String();
-            item->image = ReadImage(n["file"], package.folder());
+            item->image = ReadImage(n["file"], files);
             item->size = size ? *size : item->image->size();
             break;
         case PackageItemType::MovieClip: {
-            for (const JsonNode& f : n["frames"].Elements()) item->frames.push_back(ReadImage(f, package.folder()));
+            for (const JsonNode& f : n["frames"].Elements()) item->frames.push_back(ReadImage(f, files));
             if (item->frames.empty()) n["frames"].Fail("a movie clip needs at least one frame");
             item->interval = n.Number("interval", 0.1f);
             if (item->interval <= 0) n["interval"].Fail("must be positive");
@@ -163,18 +169,20 @@ void CheckSources(const JsonNode& items, const UIPackage& package) {
 
 }  // namespace
 
-std::unique_ptr<UIPackage> PackageReader::Read(const std::filesystem::path& folder) {
-    std::filesystem::path file = folder / "package.json";
-    nlohmann::json json = JsonNode::ParseFile(file);
-    JsonNode root(json, "", std::make_shared<const std::string>(file.string()));
-    std::string folderName = folder.filename().string();
-    std::string name = root.String("name", folderName);
-    if (name != folderName) root["name"].Fail("\"" + name + "\" differs from its folder \"" + folderName + "\"");
+std::unique_ptr<UIPackage> PackageReader::Read(const std::string& name, const std::filesystem::path& folder,
+                                               const UIPackage::FileSource& files) {
+    const std::string file = "fairygui/" + name + "/package.json";
+    std::optional<std::string> text = files(name, "package.json");
+    if (!text) throw std::runtime_error("ui: no UI package \"" + name + "\" (no " + file + ")");
+    nlohmann::json json = JsonNode::Parse(*text, file);
+    JsonNode root(json, "", std::make_shared<const std::string>(file));
+    std::string declared = root.String("name", name);
+    if (declared != name) root["name"].Fail("\"" + declared + "\" differs from its folder \"" + name + "\"");
     auto package = std::make_unique<UIPackage>(Identifier(root["id"]), name, folder);
     std::set<std::string> ids, names;
     JsonNode items = root["items"];
     for (const JsonNode& n : items.Elements()) {
-        auto item = ReadItem(n, *package);
+        auto item = ReadItem(n, *package, Files{name, files});
         if (!ids.insert(item->id).second) n["id"].Fail("another item has the id \"" + item->id + "\"");
         if (!names.insert(item->name).second) n["name"].Fail("another item has the name \"" + item->name + "\"");
         package->items_.push_back(std::move(item));

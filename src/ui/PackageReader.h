@@ -1,5 +1,5 @@
 #pragma once
-// Reads and checks a package folder's package.json into a package (see docs/ui-package-format.md).
+// Reads and checks a package's package.json and images into a package (see docs/ui-package-format.md).
 #include <filesystem>
 #include <memory>
 
@@ -10,8 +10,10 @@ namespace ui {
 
 class PackageReader {
 public:
-    // Throws std::runtime_error naming the file, the place and the fault.
-    static std::unique_ptr<UIPackage> Read(const std::filesystem::path& folder);
+    // The files come from `files`; `folder` is where the package's loaders find plain files.
+    // Throws std::runtime_error naming the package, or the file, the place and the fault.
+    static std::unique_ptr<UIPackage> Read(const std::string& name, const std::filesystem::path& folder,
+                                           const UIPackage::FileSource& files);
 };
 
 // The parts of a component, read by ObjectReader.cpp.

@@ -1,6 +1,8 @@
 #include "ui/UIPackage.h"
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -13,6 +15,7 @@ namespace {
 
 struct Registry {
     std::filesystem::path root;
+    UIPackage::FileSource source;
     std::vector<std::unique_ptr<UIPackage>> packages;
     std::set<std::string> reported;  // URLs already named in an error line
 };
@@ -20,6 +23,14 @@ struct Registry {
 Registry& Shared() {
     static Registry registry;
     return registry;
+}
+
+std::optional<std::string> ReadFolderFile(const std::string& package, const std::string& path) {
+    std::ifstream in(UIPackage::root() / package / path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
 }
 
 void ReportOnce(const std::string& url, const std::string& why) {
@@ -35,7 +46,12 @@ std::string PackageItem::nameURL() const { return "ui://" + owner->name() + "/" 
 UIPackage::UIPackage(std::string id, std::string name, std::filesystem::path folder)
     : id_(std::move(id)), name_(std::move(name)), folder_(std::move(folder)) {}
 
-void UIPackage::SetRoot(std::filesystem::path root) { Shared().root = std::move(root); }
+void UIPackage::SetRoot(std::filesystem::path root) {
+    Shared().root = std::move(root);
+    Shared().source = nullptr;
+}
+
+void UIPackage::SetFileSource(FileSource source) { Shared().source = std::move(source); }
 
 std::filesystem::path UIPackage::root() {
     return Shared().root.empty() ? engine::Resources::root() / "fairygui" : Shared().root;
@@ -43,14 +59,11 @@ std::filesystem::path UIPackage::root() {
 
 UIPackage& UIPackage::AddPackage(const std::string& name) {
     if (UIPackage* loaded = GetByName(name)) return *loaded;
-    std::filesystem::path folder = root() / name;
-    if (!std::filesystem::exists(folder / "package.json"))
-        throw std::runtime_error("ui: no UI package \"" + name + "\" (no " + (folder / "package.json").string() + ")");
-    return Load(folder);
+    return Load(name, Shared().source ? Shared().source : FileSource(ReadFolderFile));
 }
 
-UIPackage& UIPackage::Load(const std::filesystem::path& folder) {
-    std::unique_ptr<UIPackage> package = PackageReader::Read(folder);
+UIPackage& UIPackage::Load(const std::string& name, const FileSource& files) {
+    std::unique_ptr<UIPackage> package = PackageReader::Read(name, root() / name, files);
     if (GetById(package->id()))
         throw std::runtime_error("ui: package \"" + package->name() + "\" has the id \"" + package->id() +
                                  "\" of a package already loaded");

@@ -1,9 +1,12 @@
 #pragma once
-// UI packages: one folder per package under the search root (assets/fairygui/<Name>/) with a
-// package.json describing its items (see docs/ui-package-format.md) and the image files they use.
-// Items are addressed as "ui://<Package>/<Item>" or "ui://<packageId><itemId>".
+// UI packages: a package.json describing its items (see docs/ui-package-format.md) and the image
+// files they use, read from the package folder under the search root (assets/fairygui/<Name>/) or
+// from the file source the app hands in (its asset bundles). Items are addressed as
+// "ui://<Package>/<Item>" or "ui://<packageId><itemId>".
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,13 +16,19 @@ namespace ui {
 
 class UIPackage {
 public:
-    // Where packages are found by name; defaults to the assets folder's "fairygui".
+    // A file of a package ("package.json", "images/bg.svg"): its bytes, or nothing when the package
+    // has no such file. It may throw std::runtime_error saying why the package cannot be read.
+    using FileSource = std::function<std::optional<std::string>(const std::string& package, const std::string& path)>;
+
+    // Packages are read from the folders under `root` (default: the assets folder's "fairygui")...
     static void SetRoot(std::filesystem::path root);
     static std::filesystem::path root();
+    // ...or through `source` (empty: the folders again); whichever was set last.
+    static void SetFileSource(FileSource source);
 
-    // Loads the package folder `name` once (later calls return the loaded one). Throws
-    // std::runtime_error naming the package when it does not exist, and naming the file, the place in
-    // it and the fault when its package.json is malformed.
+    // Loads the package `name` once (later calls return the loaded one). Throws std::runtime_error
+    // naming the package when it does not exist or its source refuses it, and naming the file, the
+    // place in it and the fault when its package.json is malformed.
     static UIPackage& AddPackage(const std::string& name);
     static UIPackage* GetByName(const std::string& name);
     static UIPackage* GetById(const std::string& id);
@@ -47,7 +56,7 @@ public:
 private:
     friend class PackageReader;
     static PackageItem* FindItem(const std::string& url);
-    static UIPackage& Load(const std::filesystem::path& folder);
+    static UIPackage& Load(const std::string& name, const FileSource& files);
 
     std::string id_, name_;
     std::filesystem::path folder_;

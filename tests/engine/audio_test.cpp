@@ -89,6 +89,10 @@ TEST_F(SilentAudioTest, RecordsWhatWasPlayedInOrderAndForgetsItOnceTaken) {
     audio->PlayOneShot(nullptr, 1.0f);  // a clip that failed to load plays nothing
     EXPECT_EQ(audio->TakePlayed(), (std::vector<std::string>{"bgm", "merge", "merge"}));
     EXPECT_TRUE(audio->TakePlayed().empty());
+    // A run nobody asks keeps only the latest plays.
+    audio->PlayMusic(bgm, 0.5f);
+    for (int i = 0; i < 5000; ++i) audio->PlayOneShot(merge, 1.0f);
+    EXPECT_EQ(audio->TakePlayed(), std::vector<std::string>(1024, "merge"));
 }
 
 TEST_F(SilentAudioTest, AnUnreadableFileGivesNoClipAndOneErrorNamingIt) {

@@ -1,15 +1,22 @@
-// Any text as the numeric configuration: a record, or a json exception the presenter falls back on.
+// Any text as the numeric configuration, read as the game reads a built-in copy and a remote one: a
+// record, or an exception the presenter falls back on.
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string_view>
 
-#include "presenter/assets/SJsonMeta.h"
 #include "sdk/ab/GameCoreConfig.h"
+#include "sdk/ab/SGameCoreAbManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        (void)Master::SJsonMeta::LoadData<Quarn::GameCoreConfig>(std::string_view(reinterpret_cast<const char*>(data), size));
-    } catch (const nlohmann::json::exception&) {
+        (void)Quarn::GameCoreConfig::Read(text);
+    } catch (const std::exception&) {
+    }
+    try {
+        (void)Quarn::SGameCoreAbManager::ParseChecked<Quarn::GameCoreConfig>(text);
+    } catch (const std::exception&) {
     }
     return 0;
 }

@@ -94,6 +94,26 @@ TEST(CheckConfig, NumericConfigurationMistakes) {
     for (const Case& c : cases) ExpectProblem(Quarn::CheckGameCoreConfig(c.document), c);
 }
 
+// Numbers read into a member that cannot hold them: converting them would be undefined or wrap.
+TEST(CheckConfig, NumbersOutsideTheirMembersRange) {
+    const std::string f = "jsonmeta/game_core_config.json";
+    const Case cases[] = {
+        {"double for an int", Edited(f, "replace", "/miscelConfig/gold_limit", 3.3e89), "/miscelConfig/gold_limit",
+         "a number where an integer belongs"},
+        {"above int", Edited(f, "replace", "/miscelConfig/gold_limit", 3000000000), "/miscelConfig/gold_limit",
+         "3000000000 is outside -2147483648 to 2147483647"},
+        {"below int", Edited(f, "replace", "/goldConfig/0/weights/1", -2147483649), "/goldConfig/0/weights/1",
+         "is outside -2147483648 to 2147483647"},
+        {"above int64", Edited(f, "replace", "/block/0", json::parse("18446744073709551615")), "/block/0",
+         "is outside -9223372036854775808 to 9223372036854775807"},
+        {"above float", Edited(f, "replace", "/skinChip/gameML/0/collectChip", 1e39), "/skinChip/gameML/0/collectChip",
+         "outside the range of a float"},
+        {"keyed table", Edited(f, "replace", "/redeems/redeemList/1/id", 4294967296), "/redeems/redeemList/1/id",
+         "is outside -2147483648"},
+    };
+    for (const Case& c : cases) ExpectProblem(Quarn::CheckGameCoreConfig(c.document), c);
+}
+
 TEST(CheckConfig, AdvertConfigurationMistakes) {
     const std::string f = "SdkConfigure.json";
     json twice = Shipped(f);

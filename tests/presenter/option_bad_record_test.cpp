@@ -21,6 +21,8 @@ TEST_F(BadRecord, OwnerGetsDefaultsAndTheTextStaysUntilTheNextWrite) {
         Master::Base64::Encode(R"({"gold":"many"})"),  // a member of the wrong kind
         Master::Base64::Encode("[1,2]"),
         Master::Base64::Encode("{\"name\":\"\xff\xfe\"}"),  // not UTF-8
+        Master::Base64::Encode(R"({"gold":3.3e89})"),           // beyond the member's range
+        Master::Base64::Encode(R"({"list":[1,2.5]})"),          // a fraction read into an int
     };
     for (const std::string& stored : cases) {
         app.Restart();

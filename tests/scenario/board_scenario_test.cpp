@@ -37,6 +37,8 @@ TEST(BoardScenario, AMalformedScenarioNamesTheField) {
         {"\"gamepower\": 0", "\"gamepower\": 0, \"gamepowr\": 3", "gamepowr: unknown member"},
         {"{\"column\": 2}", "{\"column\": 0, \"colmn\": 3}", "shots[1].colmn: unknown member"},
         {"\"next\": 4", "\"next\": 12", "shots[0].next: 12 is not a power of two from 2 to 2^30"},
+        {"{\"column\": 2}", "{\"column\": 18446744073709551615}",
+         "shots[1].column: 18446744073709551615 is outside the 64-bit integers"},
     };
     EXPECT_NO_THROW(app::ParseScenario(Valid("", "")));
     for (const BadCase& c : cases) {

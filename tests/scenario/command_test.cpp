@@ -56,6 +56,7 @@ TEST(Command, BadInputEndsWithOneLineNamingTheProblem) {
     std::ofstream(dir.path() / "host.json") << "{\"country\": ";
     std::ofstream(dir.path() / "long.json") << "[{\"wait\": 1e9}]";
     std::ofstream(dir.path() / "key.json") << "[{\"key\": \"Spcae\"}]";
+    std::ofstream(dir.path() / "far.json") << "[{\"wait\": 1}, {\"tap\": [1e39, 1100]}]";
     std::string data = " --data-dir " + dir.path().string();
     struct Case { std::string args; std::string mentions; };
     const Case cases[] = {
@@ -70,6 +71,7 @@ TEST(Command, BadInputEndsWithOneLineNamingTheProblem) {
         {"--headless --frames 1 --host-settings " + (dir.path() / "host.json").string() + data, "host.json"},
         {"--headless --script " + (dir.path() / "long.json").string() + data, "wait"},
         {"--headless --script " + (dir.path() / "key.json").string() + data, "Spcae"},
+        {"--headless --script " + (dir.path() / "far.json").string() + data, "step 2: expected a point"},
         {"--headless --frames -1" + data, "--frames"},
         {"--headless --frames 1 --now 9223372036854775807" + data, "--now"},
     };

@@ -44,9 +44,16 @@ TEST_F(AbTest, TheConfigurationIsRefusedBeforeTheMainScene) {
 // over from a broken bundle, and with no usable copy at all the run stops with one line.
 TEST_F(AbTest, AnUnreadableBuiltInConfigurationFallsBackToTheShippedFileOrStopsTheRun) {
     const std::string good = ConfigText({5, 2, 0});
-    auto badTable = nlohmann::json::parse(good);
-    badTable["block"] = "x";
-    const std::string broken[] = {"\x01garbage", good.substr(0, good.size() / 2), "", badTable.dump()};
+    const auto edited = [&](const char* pointer, const nlohmann::json& value) {
+        auto copy = nlohmann::json::parse(good);
+        copy[nlohmann::json::json_pointer(pointer)] = value;
+        return copy.dump();
+    };
+    // Numbers their members cannot hold (a double into an int, an int wider than its member) make a
+    // copy unreadable, as a missing or mistyped table does.
+    const std::string broken[] = {"\x01garbage", good.substr(0, good.size() / 2), "", edited("/block", "x"),
+                                  edited("/miscelConfig/gold_limit", 3.3e89), edited("/miscelConfig/gold_limit", 3000000000),
+                                  edited("/skinChip/gameML/0/collectChip", 1e39)};
     for (const std::string& text : broken) {
         SCOPED_TRACE(text.substr(0, 40));
         std::filesystem::remove_all(assets() / "StreamingAssets");

@@ -142,6 +142,10 @@ TEST_F(AbTest, ACopyWithoutItsTablesIsNeitherTakenNorCached) {
         without([](nlohmann::json& c) { c["block"] = {2, "4"}; }),
         without([](nlohmann::json& c) { c["blockRulesConfig"] = {1, 2}; }),
         without([](nlohmann::json& c) { c["skinChip"] = nlohmann::json::array(); }),
+        // Numbers their members cannot hold.
+        without([](nlohmann::json& c) { c["miscelConfig"]["gold_limit"] = 3.3e89; }),
+        without([](nlohmann::json& c) { c["spinStepHeadConfig"][0] = nlohmann::json::parse("18446744073709551615"); }),
+        without([](nlohmann::json& c) { c["blockRulesConfig"][0]["weight"] = 4294967296; }),
     };
     ShipBuiltIn(Versions{5, 2, 0});
     for (const std::string& copy : copies) {

@@ -8,6 +8,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "engine/audio/PlayedNames.h"
 
 namespace engine {
 namespace {
@@ -63,7 +64,7 @@ public:
 
     void PlayMusic(const AudioClipPtr& clip, float volume) override {
         if (!clip) return;
-        played_.push_back(clip->name());
+        played_.Record(clip->name());
         music_ = clip;
         Mix_Volume(kMusicChannel, MixVolume(volume));
         Start(kMusicChannel, *clip, -1);
@@ -78,7 +79,7 @@ public:
 
     void PlayOneShot(const AudioClipPtr& clip, float volume) override {
         if (!clip) return;
-        played_.push_back(clip->name());
+        played_.Record(clip->name());
         int channel = Start(-1, *clip, 0);
         if (channel < 0) return;  // every channel busy: this sound is dropped
         Mix_Volume(channel, MixVolume(volume));
@@ -91,7 +92,7 @@ public:
         else Mix_Resume(-1);
     }
     bool paused() const override { return paused_; }
-    std::vector<std::string> TakePlayed() override { return std::exchange(played_, {}); }
+    std::vector<std::string> TakePlayed() override { return played_.Take(); }
 
 private:
     // A sound started while paused waits for the resume, like everything else.
@@ -106,7 +107,7 @@ private:
     bool paused_ = false;
     AudioClipPtr music_;
     std::array<AudioClipPtr, kOneShotChannels> oneShots_;
-    std::vector<std::string> played_;
+    PlayedNames played_;
 };
 
 }  // namespace

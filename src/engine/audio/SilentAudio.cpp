@@ -4,6 +4,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "engine/audio/PlayedNames.h"
 
 namespace engine {
 namespace {
@@ -34,15 +35,15 @@ public:
     void PlayOneShot(const AudioClipPtr& clip, float) override { Record(clip); }
     void SetPaused(bool paused) override { paused_ = paused; }
     bool paused() const override { return paused_; }
-    std::vector<std::string> TakePlayed() override { return std::exchange(played_, {}); }
+    std::vector<std::string> TakePlayed() override { return played_.Take(); }
 
 private:
     void Record(const AudioClipPtr& clip) {
-        if (clip) played_.push_back(clip->name());
+        if (clip) played_.Record(clip->name());
     }
 
     bool paused_ = false;
-    std::vector<std::string> played_;
+    PlayedNames played_;
 };
 
 }  // namespace

@@ -70,7 +70,7 @@ Fonts::Fonts() {
 }
 
 Fonts::~Fonts() {
-    for (auto& [key, font] : open_)
+    for (auto& [key, font] : lru_)
         if (font) TTF_CloseFont(font);
     if (ttfReady_) TTF_Quit();
     if (config_ && --g_configUsers == 0) {
@@ -122,8 +122,15 @@ int Fonts::Face(const std::string& family) {
 
 TTF_Font* Fonts::Open(const FontKey& key) {
     if (!ttfReady_ || key.face < 0 || key.px <= 0) return nullptr;
-    auto known = open_.find(key);
-    if (known != open_.end()) return known->second;
+    if (auto known = open_.find(key); known != open_.end()) {
+        lru_.splice(lru_.begin(), lru_, known->second);
+        return known->second->second;
+    }
+    if (lru_.size() >= kMaxOpen) {
+        if (lru_.back().second) TTF_CloseFont(lru_.back().second);
+        open_.erase(lru_.back().first);
+        lru_.pop_back();
+    }
     const FaceFile& face = faces_[static_cast<std::size_t>(key.face)];
     TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), key.px, face.index);
     if (font) {
@@ -132,7 +139,9 @@ TTF_Font* Fonts::Open(const FontKey& key) {
     } else {
         log::Error("cannot open font " + face.file + ": " + TTF_GetError());
     }
-    return open_[key] = font;
+    lru_.emplace_front(key, font);
+    open_[key] = lru_.begin();
+    return font;
 }
 
 }  // namespace engine

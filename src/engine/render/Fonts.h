@@ -1,8 +1,10 @@
 #pragma once
-// Fonts found through fontconfig and opened with SDL_ttf, each once per pixel size and style.
+// Fonts found through fontconfig and opened with SDL_ttf, once per pixel size and style; a few dozen
+// stay open, least recently used closed first, since a text whose size moves passes many sizes.
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,8 +30,11 @@ public:
     // The face for a fontconfig family; "" is the default CJK-capable face, and an unknown family
     // falls back to it (reported once). -1 when no font can be found at all.
     int Face(const std::string& family);
-    // nullptr (reported once) when the file cannot be opened.
+    // nullptr (reported once) when the file cannot be opened. Valid until the next Open.
     TTF_Font* Open(const FontKey& key);
+
+    // About 200 KB each: enough for every size and style of several screens.
+    static constexpr std::size_t kMaxOpen = 24;
 
 private:
     struct FaceFile {
@@ -49,7 +54,9 @@ private:
     FcConfig* config_ = nullptr;
     std::vector<FaceFile> faces_;
     std::unordered_map<std::string, int> byFamily_;
-    std::unordered_map<FontKey, TTF_Font*, KeyHash> open_;
+    using OpenFonts = std::list<std::pair<FontKey, TTF_Font*>>;  // most recently used first
+    OpenFonts lru_;
+    std::unordered_map<FontKey, OpenFonts::iterator, KeyHash> open_;
 };
 
 }  // namespace engine

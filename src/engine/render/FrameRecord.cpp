@@ -10,7 +10,7 @@ template <class... F>
 struct Overload : F... {
     using F::operator()...;
 };
-// Spelt out for compilers without C++20's deduction for aggregates (the page build's).
+// Spelt out for compilers without C++20's deduction for aggregates (clang 14 and the page build's).
 template <class... F>
 Overload(F...) -> Overload<F...>;
 

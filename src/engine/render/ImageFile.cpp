@@ -5,8 +5,12 @@
 
 #include <atomic>
 #include <cctype>
+#include <climits>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "engine/Log.h"
 #include "engine/render/Canvas.h"
@@ -87,9 +91,9 @@ std::optional<Vector2> SvgSize(RsvgHandle* handle) {
     return std::nullopt;
 }
 
-ImagePtr LoadSvg(const std::filesystem::path& file) {
+ImagePtr LoadSvg(const std::filesystem::path& file, std::string_view bytes) {
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
     if (!handle) {
         log::Error("cannot load image " + file.string() + ": " + (error ? error->message : "unknown error"));
         if (error) g_error_free(error);
@@ -122,12 +126,14 @@ cairo_surface_t* PremultipliedCopy(SDL_Surface* argb) {
     return out;
 }
 
-ImagePtr LoadPng(const std::filesystem::path& file) {
+ImagePtr LoadPng(const std::filesystem::path& file, std::string_view bytes) {
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         log::Error("cannot load image " + file.string() + ": " + IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* decoded = IMG_Load(file.c_str());
+    SDL_Surface* decoded = bytes.size() > static_cast<std::size_t>(INT_MAX)
+                               ? nullptr
+                               : IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     SDL_Surface* argb = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(decoded);
     if (!argb) {
@@ -144,11 +150,22 @@ ImagePtr LoadPng(const std::filesystem::path& file) {
 ImageFile::ImageFile() : id_(g_nextId++) {}
 
 ImagePtr LoadImage(const std::filesystem::path& file) {
-    std::string ext = file.extension().string();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        log::Error("cannot load image " + file.string() + ": it cannot be read");
+        return nullptr;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return LoadImage(file, std::move(bytes).str());
+}
+
+ImagePtr LoadImage(const std::filesystem::path& name, std::string_view bytes) {
+    std::string ext = name.extension().string();
     for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    if (ext == ".svg") return LoadSvg(file);
-    if (ext == ".png") return LoadPng(file);
-    log::Error("cannot load image " + file.string() + ": not an .svg or .png file");
+    if (ext == ".svg") return LoadSvg(name, bytes);
+    if (ext == ".png") return LoadPng(name, bytes);
+    log::Error("cannot load image " + name.string() + ": not an .svg or .png file");
     return nullptr;
 }
 

@@ -8,29 +8,32 @@
 #include "presenter/assets/ZipArchive.h"
 
 namespace Master {
-namespace {
-
-std::shared_ptr<AssetBundle> Refuse(const std::filesystem::path& path, const std::string& why) {
-    engine::log::Error("AssetBundle failed to open " + path.string() + ": " + why);
-    return nullptr;
-}
-
-}  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path) {
+    std::string why;
+    auto bundle = Open(path, why);
+    if (!bundle) engine::log::Error(why);
+    return bundle;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& path, std::string& why) {
+    const auto refuse = [&](const std::string& reason) {
+        why = "AssetBundle failed to open " + path.string() + ": " + reason;
+        return nullptr;
+    };
     std::ifstream in(path, std::ios::binary);
-    if (!in) return Refuse(path, "no such file");
+    if (!in) return refuse("no such file");
     std::ostringstream file;
     file << in.rdbuf();
     std::string bytes = std::move(file).str();
     if (!s_decryptKey.empty()) {
         auto plain = BundleCipher::Open(bytes, s_decryptKey);
-        if (!plain) return Refuse(path, "it does not decrypt under the bundle key");
+        if (!plain) return refuse("it does not decrypt under the bundle key");
         bytes = std::move(*plain);
     }
     std::string error;
     auto entries = ZipArchive::Read(bytes, error);
-    if (!entries) return Refuse(path, error);
+    if (!entries) return refuse(error);
     auto bundle = std::make_shared<AssetBundle>();
     for (auto& [fileName, data] : *entries) {
         auto asset = std::make_shared<TextAsset>();

@@ -26,6 +26,8 @@ public:
     // Nothing, with an error line naming the file, when it is missing, not an archive, or does not
     // decrypt under the current key (wrong key, changed bytes, a plain file).
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& path);
+    // As LoadFromFile, the error line handed back in `why` instead of written.
+    static std::shared_ptr<AssetBundle> Open(const std::filesystem::path& path, std::string& why);
 
     // The file of that exact name (extension included); nullptr when the bundle has none.
     AssetObj LoadAsset(std::string_view fileName) const;

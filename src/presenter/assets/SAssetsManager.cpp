@@ -58,23 +58,35 @@ void SAssetsManager::LoadStreamingAssets() {
     }
 }
 
-std::shared_ptr<AssetBundle> SAssetsManager::OpenBundleFile(const std::string& bundleName, int tag) {
+std::shared_ptr<AssetBundle> SAssetsManager::OpenBundleFile(const std::string& bundleName, int tag, std::string& why) {
     if (!IsInsideFolder(bundleName)) {
-        engine::log::Error("LoadBundle refused a bundle name outside the streaming-assets folder:" + bundleName);
+        why = "LoadBundle refused a bundle name outside the streaming-assets folder:" + bundleName;
         return nullptr;
     }
     AssetBundle::SetAssetBundleDecryptKey(tag == 1 ? bundleKey() : std::string());
-    return AssetBundle::LoadFromFile(streamingAssetsPath() / bundleName);
+    return AssetBundle::Open(streamingAssetsPath() / bundleName, why);
+}
+
+std::shared_ptr<AssetBundle> SAssetsManager::OpenOnce(const std::string& bundleName, bool& openedNow) {
+    LoadStreamingAssets();
+    openedNow = !_bundles.contains(bundleName);
+    if (!openedNow) return _bundles[bundleName];
+    auto tag = _bundleNameTags.find(bundleName);
+    std::string why;
+    auto bundle = OpenBundleFile(bundleName, tag == _bundleNameTags.end() ? 0 : tag->second, why);
+    AssetBundle::SetAssetBundleDecryptKey({});
+    if (!bundle) _bundleFaults[bundleName] = why;
+    _bundles[bundleName] = bundle;
+    return bundle;
 }
 
 std::shared_ptr<AssetBundle> SAssetsManager::LoadBundle(const std::string& bundleName) {
     LoadStreamingAssets();
-    if (auto open = _bundles.find(bundleName); open != _bundles.end()) return open->second;
-    auto tag = _bundleNameTags.find(bundleName);
-    if (tag == _bundleNameTags.end()) engine::log::Error("LoadBundle failed not found bundleName:" + bundleName);
-    auto bundle = OpenBundleFile(bundleName, tag == _bundleNameTags.end() ? 0 : tag->second);
-    AssetBundle::SetAssetBundleDecryptKey({});
-    _bundles[bundleName] = bundle;
+    if (!_bundles.contains(bundleName) && !IsListed(bundleName))
+        engine::log::Error("LoadBundle failed not found bundleName:" + bundleName);
+    bool openedNow = false;
+    auto bundle = OpenOnce(bundleName, openedNow);
+    if (!bundle && openedNow) engine::log::Error(_bundleFaults[bundleName]);
     return bundle;
 }
 

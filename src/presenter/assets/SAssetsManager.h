@@ -55,8 +55,12 @@ public:
     // with ".bytes" or ".png". Every file is handed out as bytes; the extension says what they are.
     AssetObj LoadFuiAsset(const std::string& fileName, const std::string& extension);
     // A file of a UI package kept as a folder ("Common", "images/bg.png"): from the package's bundle
-    // when one is listed, else the built-in resource "fairygui/Common/images/bg.png".
+    // when one is listed, else the built-in resource "fairygui/Common/images/bg.png". A listed bundle
+    // that cannot be opened throws std::runtime_error with the reason, every time and with no line
+    // of its own, so the package's reader says it once.
     AssetObj LoadPackageFile(const std::string& package, const std::string& path);
+    // The UI toolkit reads its packages through LoadPackageFile from now on.
+    static void ServeUiPackages();
     // The editor's asset database, which a running game never has.
     AssetObj LoadResourceFromAssetDatabase(const std::string& name) const;
 
@@ -70,12 +74,17 @@ private:
     static void Log(const std::string& line);
     bool IsListed(const std::string& bundleName) const { return _bundleNameTags.contains(bundleName); }
     // Opens the file under the key its tag asks for; refuses a name that leaves the folder.
-    static std::shared_ptr<AssetBundle> OpenBundleFile(const std::string& bundleName, int tag);
+    static std::shared_ptr<AssetBundle> OpenBundleFile(const std::string& bundleName, int tag, std::string& why);
+    // A bundle is opened once; why one could not be is kept in _bundleFaults.
+    std::shared_ptr<AssetBundle> OpenOnce(const std::string& bundleName, bool& openedNow);
+    // The package's listed bundle, or the std::runtime_error of LoadPackageFile.
+    std::shared_ptr<AssetBundle> PackageBundle(const std::string& bundleName);
     // Files from a UI bundle are also found under the toolkit's "fairygui/" names.
     void IndexBundleFiles(const std::string& bundleName, const AssetBundle& bundle);
     engine::Routine LoadOne(const std::string& bundleName);
 
     std::map<std::string, std::shared_ptr<AssetBundle>> _bundles;
+    std::map<std::string, std::string> _bundleFaults;
     std::map<std::string, int> _bundleNameTags;
     std::map<std::string, AssetInfo> _allAssets;
     bool _isLoadedStreamingAssets = false;

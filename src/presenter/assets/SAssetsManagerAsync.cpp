@@ -28,7 +28,12 @@ engine::Routine SAssetsManager::LoadBundleAsync(std::shared_ptr<AssetLoadRequest
             co_return;
         }
         // The key stays set after an asynchronous open, as the platform loader leaves it.
-        auto bundle = OpenBundleFile(name, tag->second);
+        std::string why;
+        auto bundle = OpenBundleFile(name, tag->second, why);
+        if (!bundle) {
+            engine::log::Error(why);
+            _bundleFaults[name] = why;
+        }
         co_await engine::NextFrame{};
         if (bundle) IndexBundleFiles(name, *bundle);
         co_await engine::NextFrame{};

@@ -1,8 +1,11 @@
 #include "presenter/assets/SAssetsManager.h"
 
+#include <stdexcept>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "presenter/assets/AssetNames.h"
+#include "ui/UIPackage.h"
 
 namespace Master {
 namespace {
@@ -64,15 +67,23 @@ AssetObj SAssetsManager::LoadPackageFile(const std::string& package, const std::
     LoadStreamingAssets();
     const std::string encryptedBundle = package + "_ept_fui_bundle";
     const std::string plainBundle = package + "_fui_bundle";
-    if (IsListed(encryptedBundle)) {
-        auto bundle = LoadBundle(encryptedBundle);
-        return bundle ? bundle->LoadAsset(EncryptedPackageFileName(package, path)) : nullptr;
-    }
-    if (IsListed(plainBundle)) {
-        auto bundle = LoadBundle(plainBundle);
-        return bundle ? bundle->LoadAsset(path) : nullptr;
-    }
+    if (IsListed(encryptedBundle)) return PackageBundle(encryptedBundle)->LoadAsset(EncryptedPackageFileName(package, path));
+    if (IsListed(plainBundle)) return PackageBundle(plainBundle)->LoadAsset(path);
     return LoadResourceFile("fairygui/" + package + "/" + path);
+}
+
+std::shared_ptr<AssetBundle> SAssetsManager::PackageBundle(const std::string& bundleName) {
+    bool openedNow = false;
+    auto bundle = OpenOnce(bundleName, openedNow);
+    if (!bundle) throw std::runtime_error(_bundleFaults[bundleName]);
+    return bundle;
+}
+
+void SAssetsManager::ServeUiPackages() {
+    ui::UIPackage::SetFileSource([](const std::string& package, const std::string& path) -> std::optional<std::string> {
+        AssetObj file = instance().LoadPackageFile(package, path);
+        return file ? std::optional<std::string>(file->bytes) : std::nullopt;
+    });
 }
 
 }  // namespace Master

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Json.h"
+#include "engine/JsonNumbers.h"
 #include "presenter/option/ISDataOption.h"
 
 namespace Master {
@@ -37,9 +38,13 @@ public:
     std::string ToJson() const override {
         return nlohmann::json(data).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
-    // A record may name what makes it impossible (`Problem()`); such a record is as unreadable as bad JSON.
+    // A number its member cannot hold, or a record that names what makes it impossible (`Problem()`),
+    // is as unreadable as bad JSON.
     std::any FromJson(std::string_view text) const override {
-        T record = engine::ParseJson(text).get<T>();
+        const nlohmann::json document = engine::ParseJson(text);
+        if (auto numbers = engine::NumberProblems<T>(document); !numbers.empty())
+            throw std::invalid_argument(engine::Describe(numbers));
+        T record = document.get<T>();
         if constexpr (requires { { record.Problem() } -> std::convertible_to<std::string>; })
             if (std::string problem = record.Problem(); !problem.empty()) throw std::invalid_argument(problem);
         return record;

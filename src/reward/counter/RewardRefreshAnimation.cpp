@@ -28,7 +28,10 @@ void RewardRefreshAnimation::Listen() {
     if (!ledger) return;
     const std::pair<RewardItemType, Type> kinds[] = {
         {RewardItemType::Gold, Type::Gold}, {RewardItemType::Cash, Type::Cash}, {RewardItemType::Amazon, Type::Cash}};
-    for (auto [itemType, counter] : kinds) {
+    // Plain copies: clang 14 cannot capture structured bindings.
+    for (const auto& kind : kinds) {
+        const RewardItemType itemType = kind.first;
+        const Type counter = kind.second;
         const Type own = itemType == RewardItemType::Amazon ? Type::Amazon : counter;
         ledger->listener().OnCountChange(this, itemType, [this, own] { CheckAndSyncCurrentValue(own); });
         ledger->listener().OnShowFlyEffect(this, itemType, [this, counter = counter] { ShowFlyEffect(counter, 0); });

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <sstream>
 
+#include "engine/JsonNumbers.h"
 #include "engine/Log.h"
 #include "presenter/util/Base64.h"
 #include "presenter/util/Util.h"
@@ -167,7 +168,10 @@ void CheckSkinChips(const SkinChipConfig& s, Rules& r) {
 ConfigProblems CheckGameCoreConfig(const nlohmann::json& document) {
     ConfigProblems problems;
     CheckShape(document, GameCoreConfigShape(), "", problems);
-    // The tables' own rules are read off the record, which needs the right shape first.
+    // Numbers are matched to the members that read them, and the tables' own rules are read off the
+    // record: both need the right shape first.
+    if (!problems.empty()) return problems;
+    for (const auto& number : engine::NumberProblems<GameCoreConfig>(document)) problems.push_back({number.pointer, number.what});
     if (!problems.empty()) return problems;
     const GameCoreConfig config = document.get<GameCoreConfig>();
     Rules rules(problems);

@@ -30,7 +30,7 @@ std::optional<GameCoreConfig> Parse(const std::optional<std::string>& text, std:
         return std::nullopt;
     }
     try {
-        return Master::SJsonMeta::LoadData<GameCoreConfig>(*text);
+        return GameCoreConfig::Read(*text);
     } catch (const std::exception& error) {
         why = error.what();
         return std::nullopt;
@@ -99,7 +99,8 @@ const Quarn::GameAbData& CoreDataPresenter::GameAbData() { return Instance()->_g
 
 std::optional<Quarn::GameCoreConfig> CoreDataPresenter::LoadConfigWithVersion(int version, std::string& text) const {
     const std::string name = std::string(CoreConfigName) + "_" + std::to_string(version);
-    std::optional<Quarn::GameCoreConfig> config = Master::SJsonMeta::LoadOrigin<Quarn::GameCoreConfig>(name, text);
+    std::optional<Quarn::GameCoreConfig> config;
+    if (Master::SJsonMeta::LoadOrigin<nlohmann::json>(name, text)) config = Quarn::GameCoreConfig::Read(text);
     if (config) {
         Master::Util::LogDebug("GameCoreConfig", "load successful json file: " + name,
                                "final version:" + std::to_string(config->version));

@@ -6,9 +6,12 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/Json.h"
 
 #include "sdk/ab/ISGameCoreVersion.h"
 
@@ -36,6 +39,16 @@ public:
     // Whether a remote copy replaces the current one; playVersion 0 takes the remote copy's version.
     static bool AcceptRemote(const ISGameCoreVersion& curData, const ISGameCoreVersion& abData, int playVersion);
 
+    // A remote or cached copy; throws when it is not JSON of T or breaks the checker's rules (a table
+    // missing or malformed, a number its member cannot hold, thresholds out of order...).
+    template <GameCoreVersion T>
+    static T ParseChecked(std::string_view text) {
+        const nlohmann::json document = engine::ParseJson(text);
+        if (const std::string fault = T::ShapeError(document); !fault.empty())
+            throw std::invalid_argument("numeric configuration refused: " + fault);
+        return document.get<T>();
+    }
+
 private:
     // The UTF-8 text of a base64 text; throws std::invalid_argument for text that is not base64.
     static std::string DecodeText(const std::string& base64Text);
@@ -45,14 +58,6 @@ private:
     // title + "version:", then "subVersion:", "minSubVersion:" of the copy chosen.
     static void LogFinal(const char* title, const ISGameCoreVersion& data);
     static void LogError(const std::exception& error);
-    // The copy in `text`; throws when it is not JSON of T or a table is missing or malformed.
-    template <GameCoreVersion T>
-    static T ParseChecked(const std::string& text) {
-        const nlohmann::json document = nlohmann::json::parse(text);
-        if (const std::string fault = T::ShapeError(document); !fault.empty())
-            throw std::invalid_argument("numeric configuration refused: " + fault);
-        return document.get<T>();
-    }
     static std::string StoredText();
     static void Store(const std::string& base64Text);
 
