@@ -2,6 +2,7 @@
 // Audio playback: one looping music source, overlapping one-shot sounds, and a listener that can
 // be paused (everything stops sounding while paused and continues on resume).
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +35,8 @@ public:
 // SDL2_mixer on the default output device; falls back to the silent backend (with one error
 // line) when no device can be opened.
 std::unique_ptr<Audio> MakeSdlAudio();
-// Silent backend that only records what was played.
-std::unique_ptr<Audio> MakeSilentAudio();
+// Silent backend that only records what was played; `onClose` runs when it goes.
+std::unique_ptr<Audio> MakeSilentAudio(std::function<void()> onClose = {});
 
 // Short vibrations. There is no motor on desktop: a pulse is a debug log line.
 namespace haptics {

@@ -119,8 +119,8 @@ std::unique_ptr<Audio> MakeSdlAudio() {
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log::Error(std::string("audio: no output device (") + Mix_GetError() + "), playing silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return MakeSilentAudio();
+        // Closing SDL's audio waits for its device watcher (about 0.1 s): not before the first frame.
+        return MakeSilentAudio([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
     }
     return std::make_unique<SdlAudio>();
 }

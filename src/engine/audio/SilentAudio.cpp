@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,13 @@ private:
 // Answers like a real device, so headless runs exercise the same calls and tests can see them.
 class SilentAudio final : public Audio {
 public:
+    explicit SilentAudio(std::function<void()> onClose) : onClose_(std::move(onClose)) {}
+    ~SilentAudio() override {
+        if (onClose_) onClose_();
+    }
+    SilentAudio(const SilentAudio&) = delete;
+    SilentAudio& operator=(const SilentAudio&) = delete;
+
     AudioClipPtr LoadClip(const std::filesystem::path& file) override {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec) || !std::ifstream(file, std::ios::binary)) {
@@ -42,12 +50,15 @@ private:
         if (clip) played_.Record(clip->name());
     }
 
+    std::function<void()> onClose_;
     bool paused_ = false;
     PlayedNames played_;
 };
 
 }  // namespace
 
-std::unique_ptr<Audio> MakeSilentAudio() { return std::make_unique<SilentAudio>(); }
+std::unique_ptr<Audio> MakeSilentAudio(std::function<void()> onClose) {
+    return std::make_unique<SilentAudio>(std::move(onClose));
+}
 
 }  // namespace engine
