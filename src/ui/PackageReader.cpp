@@ -35,13 +35,14 @@ std::string Identifier(const JsonNode& node) {
 // Where an item's files come from.
 struct Files {
     const std::string& package;
+    const std::filesystem::path& folder;  // names each image where the folder would hold it
     const UIPackage::FileSource& source;
 };
 
 engine::ImagePtr ReadImage(const JsonNode& node, const Files& files) {
     std::optional<std::string> bytes = files.source(files.package, node.String());
     if (!bytes) node.Fail("no file \"" + node.String() + "\" in the package");
-    engine::ImagePtr image = engine::LoadImage(files.package + "/" + node.String(), *bytes);
+    engine::ImagePtr image = engine::LoadImage(files.folder / node.String(), *bytes);
     if (!image) node.Fail("\"" + node.String() + "\" is not a readable SVG or PNG image");
     return image;
 }
@@ -182,7 +183,7 @@ std::unique_ptr<UIPackage> PackageReader::Read(const std::string& name, const st
     std::set<std::string> ids, names;
     JsonNode items = root["items"];
     for (const JsonNode& n : items.Elements()) {
-        auto item = ReadItem(n, *package, Files{name, files});
+        auto item = ReadItem(n, *package, Files{name, folder, files});
         if (!ids.insert(item->id).second) n["id"].Fail("another item has the id \"" + item->id + "\"");
         if (!names.insert(item->name).second) n["name"].Fail("another item has the name \"" + item->name + "\"");
         package->items_.push_back(std::move(item));

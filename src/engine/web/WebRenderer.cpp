@@ -172,6 +172,10 @@ ImagePtr LoadImage(const std::filesystem::path& file) {
     return std::make_shared<WebImage>(path, handle, Vector2{size[0], size[1]});
 }
 
+// The page reads no bundles, so a package's bytes are those of its folder's file, which the page
+// decoded by name before the game started.
+ImagePtr LoadImage(const std::filesystem::path& name, std::string_view) { return LoadImage(name); }
+
 std::unique_ptr<Renderer> MakePageRenderer(Vector2 designSize, Vector2 pixelSize) {
     return std::make_unique<WebRenderer>(mergeup_canvas_page(), false, designSize, pixelSize);
 }
