@@ -102,20 +102,24 @@ TEST(KillTest, AGameKilledAtAnyMomentKeepsAWholeStore) {
     ASSERT_TRUE(WIFEXITED(firstStatus) && WEXITSTATUS(firstStatus) == 0);
     const auto runMicros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
     std::mt19937 random(18);
-    std::uniform_int_distribution<long> delayMicros(0, runMicros.count() * 11 / 10);
+    long scaleMicros = runMicros.count();
     long played = 0;
     int killed = 0;
     for (int attempt = 0; attempt < 50; ++attempt) {
         SCOPED_TRACE("attempt " + std::to_string(attempt));
         const pid_t child = StartGame(data.path(), attempt);
         ASSERT_GT(child, 0);
-        usleep(static_cast<useconds_t>(delayMicros(random)));
+        const long delay = std::uniform_int_distribution<long>(0, scaleMicros * 11 / 10)(random);
+        usleep(static_cast<useconds_t>(delay));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         killed += WIFSIGNALED(status);
         if (WIFEXITED(status)) {
             ASSERT_EQ(WEXITSTATUS(status), 0) << "the game failed on its own";
+            // It ran faster than the timing run (that one met a busier machine): later kills take the
+            // shorter length, so they still land inside runs.
+            scaleMicros = std::min(scaleMicros, delay);
         }
 
         { engine::PlayerPrefs store(data.path() / "prefs.db"); }
