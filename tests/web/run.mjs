@@ -223,8 +223,11 @@ const tests = {
   // A landscape page: the design fits its height with black bars left and right, and a click on
   // the consent box, mapped through the bars, unticks it.
   async Letterboxing(browser, base) {
-    const page = await open(browser, pageUrl(base, [{wait: 2}]), {width: 960, height: 540});
+    // Opened upright, then turned: the canvas follows the page and the design area keeps its shape.
+    const page = await open(browser, pageUrl(base, [{wait: 2}]), {width: 540, height: 960});
     await scriptDone(page);
+    await page.setViewport({width: 960, height: 540});
+    await frames(page, 10);
     const probe = () => page.evaluate(() => {
       const c = document.getElementById('canvas');
       const ctx = document.createElement('canvas').getContext('2d');
