@@ -12,27 +12,15 @@
 #include "game/board/GameMgr.h"
 #include "game/board/BoardMgr.h"
 #include "game/board/InPutMgr.h"
-#include "presenter/dialog/SDialogManager.h"
+#include "LongSession.h"
 
 namespace {
 
-// A line of /proc/self/status, in megabytes.
-double StatusMb(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024;
-    return 0;
-}
+using bench::NewGameIfOver;
+using bench::StatusMb;
 
 // Starts the process's peak resident size afresh, so each benchmark reports its own.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-void NewGameIfOver(app::BoardSession& session) {
-    if (!session.board().GetIsGameOver()) return;
-    Master::SDialogManager::instance().CloseAllDialog();
-    session.board().ResetGame();
-    session.board().CreatBlock();
-}
 
 void BM_ThousandShotSession(benchmark::State& state) {
     ResetPeak();

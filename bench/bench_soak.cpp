@@ -11,19 +11,12 @@
 #include "game/board/BoardMgr.h"
 #include "game/board/GameMgr.h"
 #include "game/board/InPutMgr.h"
-#include "presenter/dialog/SDialogManager.h"
+#include "LongSession.h"
 
 namespace {
 
 constexpr int kFrames = 100000;
 constexpr int kWarmUp = 10000;
-
-double RssMb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-    return 0;
-}
 
 void BM_SoakHundredThousandFrames(benchmark::State& state) {
     double warm = 0, end = 0;
@@ -33,18 +26,14 @@ void BM_SoakHundredThousandFrames(benchmark::State& state) {
         app::BoardSession session(options);
         auto renderer = engine::MakeSoftwareRenderer({1080, 1920}, {540, 960});
         for (int frame = 1; frame <= kFrames; ++frame) {
-            if (session.board().GetIsGameOver()) {
-                Master::SDialogManager::instance().CloseAllDialog();
-                session.board().ResetGame();
-                session.board().CreatBlock();
-            }
+            bench::NewGameIfOver(session);
             // A touch takes two frames: press, then release with the next step.
             if (frame % 4 == 0) session.Touch(session.game().InPutMgr->ColumnPoint(frame / 4 * 3 % 5));
             session.app().Step();
             if (frame % 100 == 0) session.app().Draw(*renderer);
-            if (frame == kWarmUp) warm = RssMb();
+            if (frame == kWarmUp) warm = bench::StatusMb("VmRSS");
         }
-        end = RssMb();
+        end = bench::StatusMb("VmRSS");
     }
     state.counters["rss_after_warmup_MB"] = warm;
     state.counters["rss_at_end_MB"] = end;

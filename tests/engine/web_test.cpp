@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/Web.h"
+#include "support/Ports.h"
 
 namespace {
 
@@ -161,17 +162,8 @@ private:
     std::set<std::string> seen_;
 };
 
-// A port nobody listens on: bound, then released.
 std::string RefusedUrl() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), len);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/hello";
+    return "http://127.0.0.1:" + std::to_string(testing_support::ClosedLoopbackPort()) + "/hello";
 }
 
 std::string ReadAll(const fs::path& file) {

@@ -1,9 +1,5 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -21,6 +17,7 @@
 #include "frame/sys_manager/ObjectBase.h"
 #include "frame/sys_manager/SysManager.h"
 #include "presenter/assets/ZipArchive.h"
+#include "support/Ports.h"
 
 namespace {
 
@@ -42,19 +39,6 @@ std::string FormDecode(const std::string& text) {
         }
     }
     return out;
-}
-
-// A free port that nobody listens on.
-int ClosedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), len);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
 }
 
 // An HTTP server on 127.0.0.1 for the length of a test; "/hang" answers only when the server stops.
@@ -173,7 +157,7 @@ TEST_F(NetSysTest, GetSendsJsonHeadersAndTheTokenAndReturnsTheBody) {
 // Each failure calls back once with the flag and an error text instead of the body.
 TEST_F(NetSysTest, FailuresCallBackWithTheFlagAndAnErrorText) {
     net->SetTimeoutSeconds(1);
-    const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x";
+    const std::string closed = "http://127.0.0.1:" + std::to_string(testing_support::ClosedLoopbackPort()) + "/x";
     for (const std::string& url : {server.Url("/missing"), closed, server.Url("/hang")}) {
         SCOPED_TRACE(url);
         int calls = 0;
