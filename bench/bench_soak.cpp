@@ -16,7 +16,9 @@
 namespace {
 
 constexpr int kFrames = 100000;
-constexpr int kWarmUp = 10000;
+// The texture caches drop what no drawn frame used for 120 of them; drawn every 100th frame, that
+// is 12,000 frames before they hold only what the board lately showed.
+constexpr int kWarmUp = 20000;
 
 void BM_SoakHundredThousandFrames(benchmark::State& state) {
     double warm = 0, end = 0;

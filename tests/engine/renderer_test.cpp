@@ -466,7 +466,7 @@ TEST(Caches, OverTheBudgetTheLeastRecentlyUsedGo) {
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
     ASSERT_TRUE(sdl);
     {
-        engine::TextureCache<Key> cache(3 * 400);  // three 10 x 10 textures
+        engine::TextureCache<Key> cache(3 * 400, 1000);  // three 10 x 10 textures
         auto add = [&](int id) {
             cache.Add({id}, SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 10, 10), 10, 10);
         };
@@ -482,6 +482,41 @@ TEST(Caches, OverTheBudgetTheLeastRecentlyUsedGo) {
         cache.Add({5}, SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 40, 40), 40, 40);
         EXPECT_EQ(cache.size(), 1u) << "an entry alone over the budget stays";
         EXPECT_TRUE(cache.Find({5}));
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+}
+
+TEST(Caches, WhatNoFrameUsedLatelyGoesUnlessTheLayerHoldsIt) {
+    struct Key {
+        int id = 0;
+        bool operator==(const Key&) const = default;
+        std::size_t Hash() const { return static_cast<std::size_t>(id); }
+    };
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    ASSERT_TRUE(sdl);
+    {
+        engine::TextureCache<Key> cache(1 << 20, 3);
+        auto add = [&](int id) {
+            cache.Add({id}, SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 10, 10), 10, 10);
+        };
+        cache.BeginLayer();
+        add(1);  // under the layer: copied with it, not drawn again
+        cache.EndLayer();
+        add(2);  // drawn every frame
+        add(3);  // shown once
+        for (int frame = 0; frame < 10; ++frame) {
+            EXPECT_TRUE(cache.Find({2}));
+            cache.EndFrame();
+        }
+        EXPECT_FALSE(cache.Find({3})) << "unused for more frames than the limit";
+        EXPECT_TRUE(cache.Find({1}));
+        EXPECT_EQ(cache.size(), 2u);
+        cache.BeginLayer();  // a new layer without it
+        cache.EndLayer();
+        for (int frame = 0; frame < 10; ++frame) cache.EndFrame();
+        EXPECT_EQ(cache.size(), 0u);
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(target);

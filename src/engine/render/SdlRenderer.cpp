@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +14,8 @@ namespace {
 // The caches hold a few screens' worth of the target's pixels: enough for what one screen and its
 // dialogs show, while what scrolls past (a rolling counter's values) soon drops out of them.
 constexpr std::size_t kImageScreens = 6, kShapeScreens = 3, kTextScreens = 2;
+// Two seconds of frames at 60 a second: a dialog reopened soon after finds its pictures still made.
+constexpr std::uint64_t kMaxAgeFrames = 120;
 constexpr std::size_t kMinimumScreenBytes = 1024 * 1024;
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -26,9 +29,9 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl, Vector2 designSize, Vector2 pixelSize)
     : sdl_(sdl),
       view_(designSize, pixelSize),
-      images_(0),
-      shapes_(0),
-      texts_(0) {
+      images_(0, kMaxAgeFrames),
+      shapes_(0, kMaxAgeFrames),
+      texts_(0, kMaxAgeFrames) {
     if (!sdl_) MakeSoftwareTarget();
     SizeCaches();
     SDL_RendererInfo info{};
@@ -56,9 +59,7 @@ void SdlRenderer::MakeSoftwareTarget() {
 }
 
 void SdlRenderer::DropCaches() {
-    images_.Clear();
-    shapes_.Clear();
-    texts_.Clear();
+    EachCache([](auto& cache) { cache.Clear(); });
     sizes_.Reset();
 }
 
@@ -118,6 +119,7 @@ bool SdlRenderer::BeginLayer() {
     }
     if (SDL_SetRenderTarget(sdl_, layer_) != 0) return false;
     inLayer_ = true;
+    EachCache([](auto& cache) { cache.BeginLayer(); });
     StartDrawing();
     return true;
 }
@@ -127,6 +129,7 @@ void SdlRenderer::EndLayer() {
     FillBackground({});
     SDL_SetRenderTarget(sdl_, nullptr);
     inLayer_ = false;
+    EachCache([](auto& cache) { cache.EndLayer(); });
     // Back to the target as BeginFrame left it: its bars are drawn, its background still due.
     SetTransform({});
     alpha_ = 1;
@@ -172,6 +175,7 @@ void SdlRenderer::EndFrame() {
     clips_.resize(1);
     ApplyClip();
     SDL_RenderFlush(sdl_);
+    EachCache([](auto& cache) { cache.EndFrame(); });
 }
 
 void SdlRenderer::SetTransform(const Matrix2D& localToDesign) {

@@ -56,6 +56,12 @@ private:
     void DropLayer();
     void DropCaches();
     void SizeCaches();
+    template <class F>
+    void EachCache(F f) {
+        f(images_);
+        f(shapes_);
+        f(texts_);
+    }
     SDL_Rect DesignArea() const;
     void ApplyClip();
     SDL_Rect PixelBounds(const Rect& local) const;

@@ -1,9 +1,13 @@
 #pragma once
-// Textures made from rasterisations, least recently used dropped first once over a byte budget.
-// A key carries everything the pixels depend on, the pixel size included; Key::Hash() hashes it.
+// Textures made from rasterisations, least recently used dropped first once over a byte budget, and
+// any unused for a number of drawn frames: the cache holds what the screen shows lately, not all it
+// ever showed. A key carries everything the pixels depend on, the pixel size included; Key::Hash()
+// hashes it.
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <list>
 #include <unordered_map>
 
@@ -12,7 +16,7 @@ namespace engine {
 template <class Key>
 class TextureCache {
 public:
-    explicit TextureCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
+    TextureCache(std::size_t budgetBytes, std::uint64_t maxAgeFrames) : budget_(budgetBytes), maxAge_(maxAgeFrames) {}
     ~TextureCache() { Clear(); }
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -22,6 +26,7 @@ public:
         auto it = index_.find(key);
         if (it == index_.end()) return nullptr;
         lru_.splice(lru_.begin(), lru_, it->second);
+        Use(*it->second);
         return it->second->texture;
     }
 
@@ -29,9 +34,31 @@ public:
     // entry stays even when alone over it.
     void Add(const Key& key, SDL_Texture* texture, int w, int h) {
         lru_.push_front({key, texture, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4});
+        Use(lru_.front());
         index_[key] = lru_.begin();
         bytes_ += lru_.front().bytes;
         while (bytes_ > budget_ && lru_.size() > 1) DropOldest();
+    }
+
+    // Between BeginLayer and EndLayer what is used is held for the layer: it is not drawn while the
+    // layer is copied, yet the next change draws it again. A new layer holds only its own.
+    void BeginLayer() {
+        for (Entry& e : lru_) e.held = false;
+        holding_ = true;
+    }
+    void EndLayer() { holding_ = false; }
+
+    // Ends a drawn frame: what no frame used for the set number of frames goes, unless held.
+    void EndFrame() {
+        ++frame_;
+        while (!lru_.empty() && frame_ - lru_.back().used > maxAge_) {
+            if (!lru_.back().held) {
+                DropOldest();
+                continue;
+            }
+            lru_.back().used = frame_;
+            lru_.splice(lru_.begin(), lru_, std::prev(lru_.end()));
+        }
     }
 
     void Clear() {
@@ -51,10 +78,17 @@ private:
         Key key;
         SDL_Texture* texture;
         std::size_t bytes;
+        std::uint64_t used = 0;  // the frame that last used it
+        bool held = false;       // by the layer
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const { return k.Hash(); }
     };
+
+    void Use(Entry& e) {
+        e.used = frame_;
+        e.held = e.held || holding_;
+    }
 
     void DropOldest() {
         Entry& e = lru_.back();
@@ -65,6 +99,9 @@ private:
     }
 
     std::size_t budget_;
+    std::uint64_t maxAge_;
+    std::uint64_t frame_ = 0;
+    bool holding_ = false;
     std::size_t bytes_ = 0;
     std::list<Entry> lru_;  // most recent first
     std::unordered_map<Key, typename std::list<Entry>::iterator, KeyHash> index_;
