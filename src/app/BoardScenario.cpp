@@ -75,6 +75,7 @@ void BoardSession::Start() {
     app_->scenes().CreateGameObject("Game").AddComponent<RUVU::Game>();
     // The behaviour's first frame creates the game manager and starts the board.
     app_->Step();
+    if (app_->failure()) throw std::runtime_error(*app_->failure());
     if (!RUVU::GameMgr::Current()) throw std::runtime_error("the board game did not start");
     Settle();
 }

@@ -126,6 +126,14 @@ void App::Run() {
     Quit();
 }
 
+void App::StartOrFail(const std::string& what, const std::function<void()>& start) {
+    try {
+        start();
+    } catch (const std::exception& e) {
+        Fail(what + " cannot start: " + e.what());
+    }
+}
+
 void App::Quit() {
     if (quit_) return;
     quit_ = true;

@@ -70,6 +70,9 @@ public:
         quitRequested_ = true;
     }
     const std::optional<std::string>& failure() const { return failure_; }
+    // Runs the start of a screen the game cannot be played without: when it throws, the run fails
+    // with `what` and the reason instead of going on with half a screen.
+    void StartOrFail(const std::string& what, const std::function<void()>& start);
     // OnApplicationQuit, OnDestroy of everything, the last preference commit. Idempotent.
     void Quit();
     // Lifecycle as the system reports it (backends and tests).

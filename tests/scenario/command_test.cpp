@@ -138,6 +138,32 @@ TEST(Command, AnUnusableStoreEndsWithCodeOne) {
     EXPECT_TRUE(std::filesystem::is_symlink(linked.path() / "prefs.db"));
 }
 
+// Without its loading screen or its board screen there is no game to play: a bundle of their
+// packages that does not open stops the run, where a dialog's only keeps that dialog closed.
+TEST(Command, AScreenPackageThatDoesNotOpenEndsWithCodeOne) {
+    struct Case {
+        const char* package;
+        const char* screen;
+    };
+    for (const Case& c : {Case{"LoadingPanel", "the loading screen"}, Case{"Game", "the board screen"},
+                          Case{"MainView", "the board screen"}}) {
+        TempDir dir("command-screen");
+        const auto assets = dir.path() / "assets";
+        std::filesystem::copy(MERGEUP_SOURCE_DIR "/assets", assets, std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(assets / "StreamingAssets");
+        const std::string bundle = std::string(c.package) + "_fui_bundle";
+        std::ofstream(assets / "StreamingAssets" / bundle) << "\x13\x07 random bytes, no archive";
+        std::ofstream(assets / "AssetBuildResult.json") << "{\"allAssetBundleNames\": [\"" << bundle << "\"]}";
+        const Result r = RunMergeup("--headless --frames 600 --data-dir " + (dir.path() / "data").string() + " --assets " +
+                                    assets.string() + " --host-settings " + MERGEUP_SOURCE_DIR +
+                                    "/assets/host-settings/player.json");
+        EXPECT_EQ(r.exitCode, 1) << c.package;
+        EXPECT_EQ(Lines(r.output), 1) << r.output;
+        EXPECT_EQ(r.output.rfind(std::string("mergeup: ") + c.screen + " cannot start: ", 0), 0u) << r.output;
+        EXPECT_NE(r.output.find(bundle), std::string::npos) << r.output;
+    }
+}
+
 TEST(Command, HeadlessFramesAndAScriptedRunWriteScreenshots) {
     TempDir dir("command");
     std::string data = " --data-dir " + dir.path().string();

@@ -40,6 +40,10 @@ void LoadingSceneUI::Awake() {
 }
 
 void LoadingSceneUI::Start() {
+    engine::App::Current().StartOrFail("the loading screen", [this] { ShowLoading(); });
+}
+
+void LoadingSceneUI::ShowLoading() {
     _timer.SetTimer(0.2f, [this] { LoadMainScene(); }, "", 1);
 
     ui::UIPackage::AddPackage("LoadingPanel");

@@ -37,6 +37,7 @@ public:
     const ui::GComponentPtr& view() const { return _view; }
 
 private:
+    void ShowLoading();
     void CheckSkipLoading();
     void LoadMainScene();
     void ShowBarAction(float time);

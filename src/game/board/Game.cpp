@@ -1,5 +1,6 @@
 #include "game/board/Game.h"
 
+#include "engine/App.h"
 #include "frame/sys_manager/AudioSys.h"
 #include "frame/sys_manager/GameSaveSys.h"
 #include "frame/sys_manager/InputSys.h"
@@ -29,6 +30,10 @@ void Game::_Init() {
 }
 
 void Game::_OnStart() {
+    engine::App::Current().StartOrFail("the board screen", [this] { StartBoard(); });
+}
+
+void Game::StartBoard() {
     Master::SPlayer::instance().OnEnterMainScene();
     m_Game = frame::Game()->CreatGame<GameMgr>();
     // A new day starts the count of today's games again, from the game in play: a fresh install's

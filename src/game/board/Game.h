@@ -18,6 +18,7 @@ public:
     GameMgr* m_Game = nullptr;
 
 private:
+    void StartBoard();
     void SaveBoard();
 };
 
