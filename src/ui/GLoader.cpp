@@ -1,6 +1,8 @@
 #include "ui/GLoader.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -56,15 +58,11 @@ void GLoader::Load() {
     if (url_.empty()) return;
     if (url_.starts_with("ui://")) {
         content_ = UIPackage::CreateObjectFromURL(url_);
-    } else {
-        std::filesystem::path file = url_;
-        if (file.is_relative()) file = (baseFolder_.empty() ? engine::Resources::root() : baseFolder_) / file;
-        if (engine::ImagePtr image = engine::LoadImage(file)) {
-            auto img = std::make_shared<GImage>();
-            img->SetImage(image);
-            img->SetSize(image->size().x, image->size().y);
-            content_ = img;
-        }
+    } else if (engine::ImagePtr image = LoadFile()) {
+        auto img = std::make_shared<GImage>();
+        img->SetImage(image);
+        img->SetSize(image->size().x, image->size().y);
+        content_ = img;
     }
     if (!content_) return;
     contentSize_ = content_->size();
@@ -72,6 +70,19 @@ void GLoader::Load() {
     if (!content_->asCom()) content_->SetColor(tint_);
     Fit();
     if (onStage()) content_->EnterStage();
+}
+
+engine::ImagePtr GLoader::LoadFile() const {
+    const std::filesystem::path file = url_;
+    const UIPackage* package = package_.empty() ? nullptr : UIPackage::GetByName(package_);
+    if (file.is_absolute() || !package) return engine::LoadImage(file.is_absolute() ? file : engine::Resources::root() / file);
+    const std::optional<std::string> bytes = package->ReadFile(url_);
+    if (!bytes) {
+        engine::log::Error("ui: no file \"" + url_ + "\" in the package " + package_);
+        return nullptr;
+    }
+    // Named where the package's folder would hold it, as the package's own images are.
+    return engine::LoadImage(package->folder() / file, *bytes);
 }
 
 void GLoader::Fit() {

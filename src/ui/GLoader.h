@@ -1,9 +1,9 @@
 #pragma once
 // A loader shows what a URL names: an image or movie clip of a package ("ui://..."), a component of
-// a package (reachable through component()), or an image file (a path relative to the folder of
-// the package the loader was made in, or to the assets folder). The content is fitted into the
-// loader's box by the fill mode and placed by the alignment.
-#include <filesystem>
+// a package (reachable through component()), or an image file (a path inside the package the loader
+// was made in, read from its bundle or folder; else relative to the assets folder). The content is
+// fitted into the loader's box by the fill mode and placed by the alignment.
+#include <string>
 
 #include "ui/GObject.h"
 #include "ui/TextFormat.h"
@@ -33,8 +33,9 @@ public:
     // The content when it is a component (else nullptr), and whatever it is.
     GComponent* component() const;
     const GObjectPtr& content() const { return content_; }
-    // Where relative file paths are found (the loader's package folder).
-    void SetBaseFolder(std::filesystem::path folder) { baseFolder_ = std::move(folder); }
+    // The package whose files relative paths name (read where the package was, its bundle or
+    // folder); without one they are paths in the assets folder.
+    void SetPackage(std::string package) { package_ = std::move(package); }
 
     GObject* HitTest(Vector2 local) override;
     void Dispose() override;
@@ -47,6 +48,8 @@ protected:
 
 private:
     void Load();
+    // The image file the URL names: a file of the loader's package, else of the assets folder.
+    engine::ImagePtr LoadFile() const;
     void ClearContent();
     void Fit();
 
@@ -57,7 +60,7 @@ private:
     Color tint_ = Color::White();
     GObjectPtr content_;
     Vector2 contentSize_;  // natural size of the content
-    std::filesystem::path baseFolder_;
+    std::string package_;
 };
 
 }  // namespace ui

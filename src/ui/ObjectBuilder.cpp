@@ -120,7 +120,7 @@ GObjectPtr MakeObject(const ObjectDesc& d, const UIPackage& package) {
     }
     if (d.type == "loader") {
         auto loader = std::make_shared<GLoader>();
-        loader->SetBaseFolder(package.folder());
+        loader->SetPackage(package.name());
         loader->SetSize(d.size->x, d.size->y);
         loader->SetFill(d.loaderFill);
         loader->SetAlign(d.align, d.valign);

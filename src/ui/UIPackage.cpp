@@ -62,6 +62,10 @@ UIPackage& UIPackage::AddPackage(const std::string& name) {
     return Load(name, Shared().source ? Shared().source : FileSource(ReadFolderFile));
 }
 
+std::optional<std::string> UIPackage::ReadFile(const std::string& path) const {
+    return Shared().source ? Shared().source(name_, path) : ReadFolderFile(name_, path);
+}
+
 UIPackage& UIPackage::Load(const std::string& name, const FileSource& files) {
     std::unique_ptr<UIPackage> package = PackageReader::Read(name, root() / name, files);
     if (GetById(package->id()))

@@ -19,15 +19,18 @@ public:
 };
 
 const std::string kStar = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><rect width="40" height="30"/></svg>)";
+const std::string kFlag = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10"/></svg>)";
 
-// The package, its image only inside the bundle; `title` tells which copy was read.
+// The package, its images only inside the bundle (one an item, one a file a loader names by its
+// path); `title` tells which copy was read.
 Master::ZipArchive::Entries Package(const std::string& title) {
     const std::string json = R"({"id": "bndl0001", "name": "Bundled", "items": [
         {"id": "i0", "name": "Star", "type": "image", "file": "images/star.svg"},
         {"id": "d0", "name": "BundledDialog", "type": "component", "size": [400, 300], "children": [
           {"type": "image", "name": "star", "src": "Star"},
+          {"type": "loader", "name": "flag", "size": [100, 100], "url": "images/flag.svg"},
           {"type": "text", "name": "title", "size": [400, 60], "autoSize": "none", "text": ")" + title + R"("}]}]})";
-    return {{"package.json", json}, {"images/star.svg", kStar}};
+    return {{"package.json", json}, {"images/star.svg", kStar}, {"images/flag.svg", kFlag}};
 }
 
 class DialogBundleTest : public DialogTest {
@@ -83,7 +86,10 @@ TEST_F(DialogBundleTest, APackageInAListedBundleIsWhatTheDialogShows) {
         ASSERT_TRUE(dialog) << c.bundle << (errors.empty() ? "" : errors.front());
         EXPECT_EQ(Title(dialog), c.title);
         EXPECT_EQ(dialog->contentPane()->GetChild("star")->size(), (engine::Vector2{40, 30}));
-        EXPECT_TRUE(errors.empty());
+        const ui::GObjectPtr& flag = dialog->contentPane()->GetChild("flag")->asLoader()->content();
+        ASSERT_TRUE(flag) << c.bundle;
+        EXPECT_EQ(flag->size(), (engine::Vector2{20, 10}));
+        EXPECT_TRUE(errors.empty()) << errors.front();
         dialog->Close();
         Seconds(1);
     }
