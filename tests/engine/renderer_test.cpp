@@ -456,70 +456,67 @@ TEST(Caches, ResizeRasterisesAgainAtTheNewScale) {
     EXPECT_TRUE(Near(px.At(20, 30), 0x2E7D32));
 }
 
-TEST(Caches, OverTheBudgetTheLeastRecentlyUsedGo) {
+// A texture cache over a small software target, its keys plain numbers.
+class TextureCacheTest : public ::testing::Test {
+protected:
     struct Key {
         int id = 0;
         bool operator==(const Key&) const = default;
         std::size_t Hash() const { return static_cast<std::size_t>(id); }
     };
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
-    ASSERT_TRUE(sdl);
-    {
-        engine::TextureCache<Key> cache(3 * 400, 1000);  // three 10 x 10 textures
-        auto add = [&](int id) {
-            cache.Add({id}, SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 10, 10), 10, 10);
-        };
-        add(1);
-        add(2);
-        add(3);
-        EXPECT_TRUE(cache.Find({1}));  // now the most recent
-        add(4);
-        EXPECT_EQ(cache.size(), 3u);
-        EXPECT_EQ(cache.bytes(), 1200u);
-        EXPECT_FALSE(cache.Find({2}));
-        EXPECT_TRUE(cache.Find({1}) && cache.Find({3}) && cache.Find({4}));
-        cache.Add({5}, SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 40, 40), 40, 40);
-        EXPECT_EQ(cache.size(), 1u) << "an entry alone over the budget stays";
-        EXPECT_TRUE(cache.Find({5}));
+    void SetUp() override {
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888);
+        sdl_ = SDL_CreateSoftwareRenderer(target_);
+        ASSERT_TRUE(sdl_);
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(target);
+    void TearDown() override {
+        SDL_DestroyRenderer(sdl_);
+        SDL_FreeSurface(target_);
+    }
+    // A side x side texture under `id`.
+    void Add(engine::TextureCache<Key>& cache, int id, int side = 10) {
+        cache.Add({id}, SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side), side, side);
+    }
+
+private:
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+};
+
+TEST_F(TextureCacheTest, OverTheBudgetTheLeastRecentlyUsedGo) {
+    engine::TextureCache<Key> cache(3 * 400, 1000);  // three 10 x 10 textures
+    Add(cache, 1);
+    Add(cache, 2);
+    Add(cache, 3);
+    EXPECT_TRUE(cache.Find({1}));  // now the most recent
+    Add(cache, 4);
+    EXPECT_EQ(cache.size(), 3u);
+    EXPECT_EQ(cache.bytes(), 1200u);
+    EXPECT_FALSE(cache.Find({2}));
+    EXPECT_TRUE(cache.Find({1}) && cache.Find({3}) && cache.Find({4}));
+    Add(cache, 5, 40);
+    EXPECT_EQ(cache.size(), 1u) << "an entry alone over the budget stays";
+    EXPECT_TRUE(cache.Find({5}));
 }
 
-TEST(Caches, WhatNoFrameUsedLatelyGoesUnlessTheLayerHoldsIt) {
-    struct Key {
-        int id = 0;
-        bool operator==(const Key&) const = default;
-        std::size_t Hash() const { return static_cast<std::size_t>(id); }
-    };
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
-    ASSERT_TRUE(sdl);
-    {
-        engine::TextureCache<Key> cache(1 << 20, 3);
-        auto add = [&](int id) {
-            cache.Add({id}, SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 10, 10), 10, 10);
-        };
-        cache.BeginLayer();
-        add(1);  // under the layer: copied with it, not drawn again
-        cache.EndLayer();
-        add(2);  // drawn every frame
-        add(3);  // shown once
-        for (int frame = 0; frame < 10; ++frame) {
-            EXPECT_TRUE(cache.Find({2}));
-            cache.EndFrame();
-        }
-        EXPECT_FALSE(cache.Find({3})) << "unused for more frames than the limit";
-        EXPECT_TRUE(cache.Find({1}));
-        EXPECT_EQ(cache.size(), 2u);
-        cache.BeginLayer();  // a new layer without it
-        cache.EndLayer();
-        for (int frame = 0; frame < 10; ++frame) cache.EndFrame();
-        EXPECT_EQ(cache.size(), 0u);
+TEST_F(TextureCacheTest, WhatNoFrameUsedLatelyGoesUnlessTheLayerHoldsIt) {
+    engine::TextureCache<Key> cache(1 << 20, 3);
+    cache.BeginLayer();
+    Add(cache, 1);  // under the layer: copied with it, not drawn again
+    cache.EndLayer();
+    Add(cache, 2);  // drawn every frame
+    Add(cache, 3);  // shown once
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_TRUE(cache.Find({2}));
+        cache.EndFrame();
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(target);
+    EXPECT_FALSE(cache.Find({3})) << "unused for more frames than the limit";
+    EXPECT_TRUE(cache.Find({1}));
+    EXPECT_EQ(cache.size(), 2u);
+    cache.BeginLayer();  // a new layer without it
+    cache.EndLayer();
+    for (int frame = 0; frame < 10; ++frame) cache.EndFrame();
+    EXPECT_EQ(cache.size(), 0u);
 }
 
 TEST(Caches, OffscreenDrawsRasteriseNothing) {
