@@ -47,7 +47,7 @@ public:
     const std::string& id() const { return id_; }
     const std::string& name() const { return name_; }
     const std::filesystem::path& folder() const { return folder_; }
-    // A file of this package (a path inside it), from where the package itself was read.
+    // A file of this package (a path inside it), through the file source packages are read from.
     std::optional<std::string> ReadFile(const std::string& path) const;
     PackageItem* GetItem(const std::string& name) const;
     PackageItem* GetItemById(const std::string& id) const;

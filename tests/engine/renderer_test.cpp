@@ -456,6 +456,34 @@ TEST(Caches, ResizeRasterisesAgainAtTheNewScale) {
     EXPECT_TRUE(Near(px.At(20, 30), 0x2E7D32));
 }
 
+// What the screen stopped drawing goes after a while; what lies under the layer stays, though only
+// the layer is copied.
+TEST(Caches, TheRendererDropsWhatItStoppedDrawingButNotWhatItsLayerHolds) {
+    auto r = engine::MakeSoftwareRenderer({100, 100}, {100, 100});
+    auto badge = engine::LoadImage(Data("badge.svg"));
+    ASSERT_TRUE(badge);
+    const ShapeStyle dot{ShapeKind::Ellipse, kRed};
+    r->BeginFrame(kWhite);
+    ASSERT_TRUE(r->BeginLayer());
+    r->DrawImage(badge, {0, 0, 50, 30}, kWhite);
+    r->EndLayer();
+    ASSERT_TRUE(r->DrawLayer());
+    r->DrawShape({60, 60, 20, 20}, dot);  // shown once
+    r->EndFrame();
+    for (int frame = 0; frame < 200; ++frame) {
+        r->BeginFrame(kWhite);
+        ASSERT_TRUE(r->DrawLayer());
+        r->DrawText("on", {10, 60}, TextStyle{"", 20, kBlue});
+        r->EndFrame();
+    }
+    EXPECT_EQ(engine::StatsOf(*r).textures, 2u) << "the layer's picture and the text drawn every frame";
+    const int shapes = engine::StatsOf(*r).shapeRasters;
+    r->BeginFrame(kWhite);
+    r->DrawShape({60, 60, 20, 20}, dot);
+    r->EndFrame();
+    EXPECT_EQ(engine::StatsOf(*r).shapeRasters, shapes + 1) << "the dot was dropped, so it is made again";
+}
+
 // A texture cache over a small software target, its keys plain numbers.
 class TextureCacheTest : public ::testing::Test {
 protected:

@@ -161,6 +161,14 @@ TEST(Command, AScreenPackageThatDoesNotOpenEndsWithCodeOne) {
         EXPECT_EQ(Lines(r.output), 1) << r.output;
         EXPECT_EQ(r.output.rfind(std::string("mergeup: ") + c.screen + " cannot start: ", 0), 0u) << r.output;
         EXPECT_NE(r.output.find(bundle), std::string::npos) << r.output;
+        if (std::string(c.screen) != "the board screen") continue;
+        // The board command plays on the same screen, so it cannot play either.
+        std::ofstream(dir.path() / "scenario.json")
+            << R"({"board": [[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0]],)"
+               R"( "waiting": 2, "gamepower": 0, "shots": [{"column": 0}]})";
+        const Result board = RunMergeup("board --assets " + assets.string() + " < " + (dir.path() / "scenario.json").string());
+        EXPECT_EQ(board.exitCode, 1) << c.package;
+        EXPECT_EQ(board.output.rfind("mergeup: board: the board screen cannot start: ", 0), 0u) << board.output;
     }
 }
 
