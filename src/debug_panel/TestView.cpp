@@ -8,6 +8,7 @@
 
 #include "debug_panel/TestNumbers.h"
 #include "facade/QuarnSDK.h"
+#include "presenter/option/SDataManager.h"
 #include "game/board/BlockAwardMgr.h"
 #include "game/board/ConfigurationMgr.h"
 #include "game/board/GameConfig.h"
@@ -82,7 +83,9 @@ void TestView::AddLineCom(const std::string& key, const std::string& text) { Add
 
 void TestView::AddTestBtn(const std::string& name, Action action) {
     ui::GComponent& entry = AddEntry(ButtonUrl, name, name);
+    // A booking of the panel commits whole, as a player's would.
     entry.onClick.Set([this, action = std::move(action)] {
+        const Master::SActionHold booking = Master::SDataManager::BeginAction();
         action();
         Close();
     });
@@ -93,6 +96,7 @@ void TestView::AddTestCom(const std::string& key, const std::string& text, Amoun
     ui::GTextField* result = ViewChild(entry, "n13").asTextField();
     result->SetText("");
     ViewChild(entry, "n12").onClick.Set([&entry, result, callback = std::move(callback)] {
+        const Master::SActionHold booking = Master::SDataManager::BeginAction();
         if (auto value = Accepted(test_panel::ParseAmount(InputText(entry, "n11")), result)) callback(*value, result);
     });
 }

@@ -32,6 +32,12 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
     pending_.insert_or_assign(key, std::nullopt);
 }
 
+void PlayerPrefs::Save() {
+    if (held_) return;
+    if (onHand && (pendingClearAll_ || !pending_.empty())) onHand(pending_, pendingClearAll_);
+    HandPending();
+}
+
 void PlayerPrefs::DeleteAll() {
     values_.clear();
     pending_.clear();

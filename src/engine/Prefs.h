@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -41,8 +42,19 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Hands every change since the last Save() to the writer thread and returns at once.
+    // A value, or nullopt for a deletion, by key.
+    using Changes = std::map<std::string, std::optional<std::string>>;
+
+    // Hands every change since the last Save() to the writer thread and returns at once; while the
+    // store is held, it keeps them for the first Save() after the hold.
     void Save();
+    // Held, Save() commits nothing: a player action under way reaches the disk whole, when it ends,
+    // or not at all (a process that ends while held drops what the action changed).
+    void SetHeld(bool held) { held_ = held; }
+    bool held() const { return held_; }
+    // Sees every batch as it is handed over, each a transaction (tools and tests that watch what
+    // can reach the disk).
+    std::function<void(const Changes& changes, bool clearAll)> onHand;
     // Blocks until everything handed over so far is committed, or its commit failed (quit, tests).
     void WaitForCommit();
 
@@ -50,13 +62,15 @@ public:
 
 private:
     class Writer;
+    void HandPending();
     std::filesystem::path file_;
     prefs::FolderLock lock_;  // before the store is opened, released after it is closed
     // Current values as the game sees them (loaded at open, updated by every Set).
     std::unordered_map<std::string, std::string> values_;
     // Changes since the last Save(): a value, or nullopt for a deletion.
-    std::map<std::string, std::optional<std::string>> pending_;
+    Changes pending_;
     bool pendingClearAll_ = false;
+    bool held_ = false;
     std::unique_ptr<Writer> writer_;
 };
 

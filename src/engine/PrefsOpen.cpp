@@ -14,7 +14,7 @@ PlayerPrefs::PlayerPrefs(std::filesystem::path file, bool scratch)
 
 PlayerPrefs::~PlayerPrefs() = default;
 
-void PlayerPrefs::Save() {
+void PlayerPrefs::HandPending() {
     writer_->Hand({std::exchange(pending_, {}), std::exchange(pendingClearAll_, false)});
 }
 

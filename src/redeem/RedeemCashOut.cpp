@@ -61,8 +61,10 @@ std::string RedeemPresenter::FreeOrderKey(int redeemId, int64_t time) const {
     return key;
 }
 
-// Without the clock's time yet an order could not be keyed or dated: nothing is charged.
+// Without the clock's time yet an order could not be keyed or dated: nothing is charged. The
+// charge and the order are one action: neither reaches the disk without the other.
 ResultCode RedeemPresenter::DoRedeem(int redeemId, const std::string& inputVal, RedeemGameType gameType) {
+    const Master::SActionHold cashOut = Master::SDataManager::BeginAction();
     const ResultCode allowed = AllowDoRedeem(redeemId);
     if (allowed != ResultCode::Ok) return allowed;
     if (!IsValidAccount(inputVal)) return ResultCode::PleaseCheckTheFormat;
@@ -92,8 +94,6 @@ ResultCode RedeemPresenter::DoRedeem(int redeemId, const std::string& inputVal, 
     record.payoutVal = scaled.GetRewardValWithGameID(gameType);
     _data->cashOutRecords.emplace(record.orderKey, record);
     Dirty();
-    Master::SDataManager::SaveDataNow(*_option);
-    Master::SDataManager::instance().FlushData();
     _listener.EmitEvent(EventType::OnCashOutOk);
     return ResultCode::Ok;
 }

@@ -3,6 +3,7 @@
 #include "redeem/DiamondIconManager.h"
 #include "redeem/RedeemEventTrack.h"
 #include "redeem/RedeemInitMgr.h"
+#include "presenter/option/SDataManager.h"
 #include "redeem/RedeemPresenter.h"
 #include "reward/ledger/RewardPresenter.h"
 #include "sdk/ab/CoreDataPresenter.h"
@@ -22,8 +23,10 @@ void RedeemGuideRewardDialogs::OnEnter() {
 
 void RedeemGuideRewardDialogs::InitTouchListener() { AddButtonClick("btnClaim", [this] { Close(); }); }
 
-// The flag is set before the booking, so no later check can offer the gift twice.
+// The flag is set before the booking, so no later check can offer the gift twice; both are one
+// action, so neither reaches the disk without the other.
 void RedeemGuideRewardDialogs::OnClose() {
+    const Master::SActionHold claim = Master::SDataManager::BeginAction();
     RedeemEventTrack::GetRedeemNewGuide();
     RedeemPresenter& redeem = *RedeemPresenter::Instance();
     if (redeem.isReceiveGuideVal()) return;

@@ -1,5 +1,6 @@
 // What the board writes into the saved record, when, and what it reports to tracking.
 #include "BoardGameTest.h"
+#include "presenter/util/Base64.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ protected:
     void SetUp() override { Start(); }
 };
 
-// Every waiting block saves the board, so a shot's record holds the board it left.
+// A shot is saved once its chain has settled, and committed then: the record holds the board it left.
 TEST_F(BoardSave, AShotSavesTheBoardTheWaitingValueAndTheTopItems) {
     const int64_t shot = board().GetControlBlock()->GetBlockType();
     Shoot(3);
@@ -20,7 +21,8 @@ TEST_F(BoardSave, AShotSavesTheBoardTheWaitingValueAndTheTopItems) {
     EXPECT_EQ(saved().blockawaditemid, (std::vector<int64_t>{4, 5, 6, 7}));
     EXPECT_EQ(saved().topblockisreserve, (std::vector<int>{0, 0, 0, 0}));
     EXPECT_FALSE(saved().gameover);
-    EXPECT_TRUE(data().GameData->isDirty);
+    EXPECT_FALSE(data().GameData->isDirty);
+    EXPECT_EQ(app().prefs().GetString(data().GameData->name), Master::Base64::Encode(data().GameData->ToJson()));
 }
 
 TEST_F(BoardSave, PausingAndResumingBothSave) {

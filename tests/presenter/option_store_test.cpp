@@ -32,20 +32,22 @@ TEST_F(OptionStore, SameClassGivesTheSameOption) {
     EXPECT_NE(static_cast<void*>(&Counter()), static_cast<void*>(&Level()));
 }
 
-TEST_F(OptionStore, OneRecordPerFrameInCreationOrderCommittedAfterEachFrame) {
+// A booking and the flag that it was made reach the disk together, or a kill between them pays twice.
+TEST_F(OptionStore, RecordsDirtyTogetherAreCommittedInOneTransaction) {
     auto& counter = Counter();
     auto& level = Level();
     level.data.level = 3;
     counter.data.gold = 9;
     level.SetDirty(true);
-    counter.SetDirty(true);
+    counter.SetDirty(false);  // not due yet, but it changed with the due one
+    std::vector<std::size_t> batches;
+    app.prefs().onHand = [&](const engine::PlayerPrefs::Changes& changes, bool) { batches.push_back(changes.size()); };
 
     Frame(0.25);
-    EXPECT_NE(Committed(kCounterKey), "");
-    EXPECT_EQ(Committed(kLevelKey), "");
-    Frame(0.25);
-    EXPECT_NE(Committed(kLevelKey), "");
+    EXPECT_EQ(batches, std::vector<std::size_t>{2});
     EXPECT_EQ(Stored(kLevelKey), R"({"level":3})");
+    EXPECT_EQ(Stored(kCounterKey), R"({"gold":9,"list":[],"name":"start"})");
+    EXPECT_FALSE(counter.isDirty);
 }
 
 // Changed many times in a frame, written once; without saveOnUpdate after ten seconds of real time,

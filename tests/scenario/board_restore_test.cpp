@@ -3,6 +3,8 @@
 #include "game/board/BoardMgr.h"
 #include "game/board/DataMgr.h"
 #include "game/board/GameMgr.h"
+#include "presenter/dialog/SDialogManager.h"
+#include "presenter/option/SDataManager.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -17,6 +19,15 @@ protected:
         return options;
     }
     RUVU::GameData& Saved(app::BoardSession& session) { return session.game().DataMgr->GameData->data; }
+    // The award dialogs the shots opened are part of their action: closed, the action commits.
+    static void CloseAwards(app::BoardSession& session) {
+        auto& dialogs = Master::SDialogManager::instance();
+        for (int frame = 0; frame < 600 && Master::SDataManager::CurrentAction(); ++frame) {
+            dialogs.CloseAllDialog();
+            session.app().Step();
+        }
+        ASSERT_FALSE(Master::SDataManager::CurrentAction());
+    }
     testing_support::TempDir data{"board"};
 };
 
@@ -28,6 +39,7 @@ TEST_F(BoardRestore, TheBoardAndTheProgressComeBack) {
     session.Load(Board({{32, 16, 0, 0, 0}, {0, 8, 0, 0, 0}}), 8, 0);
     session.Shoot(1, 4);
     session.Shoot(3, 2);
+    CloseAwards(session);
     const BoardValues before = session.Values();
     const RUVU::GameData progress = Saved(session);
     ASSERT_GT(progress.maxblockid, 16);

@@ -98,7 +98,7 @@ PlayerPrefs::PlayerPrefs(std::filesystem::path file, bool)
 
 PlayerPrefs::~PlayerPrefs() = default;
 
-void PlayerPrefs::Save() {
+void PlayerPrefs::HandPending() {
     writer_->Hand({std::exchange(pending_, {}), std::exchange(pendingClearAll_, false)});
 }
 

@@ -11,6 +11,7 @@
 #include "game/board/ConfigurationMgr.h"
 #include "game/board/DataMgr.h"
 #include "facade/QuarnSDK.h"
+#include "presenter/option/SDataManager.h"
 #include "sdk/track/SdkTrack.h"
 #include "sdk/track/TrackConfig.h"
 #include "ui/GRoot.h"
@@ -69,7 +70,8 @@ void BlockAwardMgr::AnnounceNewBlock(int64_t value, LucyAwardType kind, float de
         QuarnSDK::OpenNewBlockView(data);
         return;
     }
-    frame::After(delay, [&data] { QuarnSDK::OpenNewBlockView(data); });
+    // The chain's action waits for the dialog it announces.
+    frame::After(delay, [&data, action = Master::SDataManager::CurrentAction()] { QuarnSDK::OpenNewBlockView(data); });
 }
 
 }  // namespace RUVU

@@ -26,6 +26,7 @@ void BoardMgr::GameOver() {
 }
 
 void BoardMgr::ReviverGame() {
+    BeginAction();
     m_IsGameOver = false;
     StartRoutine(ReviverRoutine());
 }
@@ -45,6 +46,7 @@ engine::Routine BoardMgr::ReviverRoutine() {
         }
         co_await engine::WaitForSeconds{0.1};
     }
+    EndAction();
 }
 
 void BoardMgr::RecycleAll() {
@@ -62,6 +64,7 @@ void BoardMgr::RecycleAll() {
 }
 
 void BoardMgr::ResetGame() {
+    m_Action.reset();
     m_IsEliminate = false;
     m_IsGameOver = false;
     m_PropMgr->SetIsProp(false);

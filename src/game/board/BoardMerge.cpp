@@ -23,6 +23,7 @@ int MeanIndex(int sum, int count) { return sum / count + (sum % count >= 2 ? 1 :
 }  // namespace
 
 void BoardMgr::SearchEliminate() {
+    BeginAction();
     m_IsEliminate = true;
     StartRoutine(SearchEliminateRoutine());
 }
@@ -218,6 +219,7 @@ engine::Routine BoardMgr::EndEliminate() {
     GameOver();
     if (m_GuideMgr->OpenGuide()) m_GuideMgr->ElimentEnd();
     else SetNextBlock();
+    EndAction();
 }
 
 }  // namespace RUVU

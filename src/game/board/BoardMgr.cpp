@@ -15,6 +15,7 @@
 #include "game/board/ResourceMgr.h"
 #include "game/board/BlockAwardMgr.h"
 #include "presenter/audio/SAudioManager.h"
+#include "presenter/option/SDataManager.h"
 #include "sdk/track/SdkTrack.h"
 #include "sdk/track/TrackConfig.h"
 #include "ui/GRoot.h"
@@ -144,6 +145,7 @@ void BoardMgr::InputUpEventHundler(KXBASE::IData* data) {
         GameOver();
         return;
     }
+    BeginAction();
 
     MainData& main = m_DataMgr->MainData;
     main.gamepower += 1;
@@ -238,5 +240,15 @@ void BoardMgr::ResetSearchArrayBlock() {
 }
 
 int BoardMgr::StartRoutine(engine::Routine routine) { return frame::Start(std::move(routine)); }
+
+void BoardMgr::BeginAction() {
+    if (!m_Action) m_Action = Master::SDataManager::BeginAction();
+}
+
+// The tutorial's boards are not the player's game: the board before it stays saved.
+void BoardMgr::EndAction() {
+    if (!m_GuideMgr->OpenGuide()) SaveGameData();
+    m_Action.reset();
+}
 
 }  // namespace RUVU

@@ -14,6 +14,7 @@
 #include "frame/sys_manager/IMgr.h"
 #include "game/board/Block.h"
 #include "game/board/GameConfig.h"
+#include "presenter/option/SAction.h"
 
 namespace RUVU {
 
@@ -108,6 +109,10 @@ private:
     bool ColumnRefuses(int column) const;
     void RecycleAll();
     int StartRoutine(engine::Routine routine);
+    // A shot with its whole chain, a prop or a revive is one player action: the option store
+    // commits it once the board has settled and saved (and the dialogs it opened have closed).
+    void BeginAction();
+    void EndAction();
 
     BlockGrid m_Blocks;
     PosGrid m_BlockPos;
@@ -134,6 +139,7 @@ private:
     int m_BlockCount = 0;
     bool m_IsNewBlock = false;
     bool m_IsRBlock = false;
+    Master::SActionHold m_Action;
 };
 
 }  // namespace RUVU

@@ -14,6 +14,7 @@ void BoardMgr::RainBowBlock(engine::Vector3 start, ui::GComponentPtr parent) {
 
 engine::Routine BoardMgr::RainBowRoutine(engine::Vector3 start, ui::GComponentPtr parent) {
     using engine::WaitForSeconds;
+    BeginAction();
     m_IsEliminate = true;
     auto made = std::make_shared<std::vector<BlockPtr>>();
     const int launch = GameConfig::Row - 1;

@@ -9,6 +9,7 @@
 #include "game/board/GameConfig.h"
 #include "game/board/GameMgr.h"
 #include "game/views/ViewChild.h"
+#include "presenter/option/SDataManager.h"
 #include "presenter/runtime/SPlayer.h"
 #include "reward/multiple/MultipleRewardDialog.h"
 #include "facade/QuarnSDK.h"
@@ -87,6 +88,8 @@ void LuckySpinView::OnVideoAdReward(SdkIdentify adkey) {
 // The wheel closes before its prize is offered, so the offer's own video cannot spin it again.
 void LuckySpinView::GDSpinToolsHundler(const SpinItemData& item) {
     if (!isOpen()) return;
+    // The prize belongs to the wheel's action, which closing the wheel must not end first.
+    const Master::SActionHold prize = Master::SDataManager::CurrentAction();
     ConfigurationMgr& tables = *m_ConfigurationMgr;
     m_Start->SetGrayed(false);
     Close();

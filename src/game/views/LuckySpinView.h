@@ -27,6 +27,7 @@ public:
     void OnEnter() override;
     void OnExit() override {}
     void InitTouchListener() override;
+    bool joinsAction() const override { return true; }
     void OnClose() override;
     // Back declines, while declining is still offered.
     ui::GObject* BackButton() override { return m_NoThanks; }

@@ -1,6 +1,7 @@
 #include "game/views/NewBlockView.h"
 
 #include "game/board/BoardFrame.h"
+#include "game/board/BoardMgr.h"
 #include "game/board/ConfigurationMgr.h"
 #include "game/board/DataMgr.h"
 #include "game/board/GameConfig.h"
@@ -77,18 +78,20 @@ void NewBlockView::OfferGold() {
     Close();
 }
 
-// The timer must not outlive the dialog, nor offer the award a second time.
-void NewBlockView::OnClose() { tween::Package::Kill(TimerKey()); }
-
-// The target strip moves on by one value; its first item is the level just reached, marked reserved.
-void NewBlockView::OnExit() {
-    MainData& main = GameMgr::Current()->DataMgr->MainData;
+// The timer must not outlive the dialog, nor offer the award a second time. The target strip moves
+// on by one value (its first item the level just reached, marked reserved) and is saved with the
+// award's action: a strip left behind would announce the same values, and pay for them, again.
+void NewBlockView::OnClose() {
+    tween::Package::Kill(TimerKey());
+    GameMgr& game = *GameMgr::Current();
+    MainData& main = game.DataMgr->MainData;
     main.awardblockid += 1;
     for (int k = 0; k < 4; ++k) {
         TopItemData& item = main.topItemDatas[static_cast<std::size_t>(k)];
         item.blocklevel = main.awardblockid + k - 1;
         item.isreserve = item.blocklevel + 1 == main.awardblockid;
     }
+    game.BoardMgr->SaveGameData();
     frame::Views()->RefreshView(UIConfig::MainView, &main);
 }
 

@@ -20,8 +20,9 @@ public:
     void InitData(const Args& args) override;
     void OnInit() override {}
     void OnEnter() override;
-    void OnExit() override;
+    void OnExit() override {}
     void InitTouchListener() override;
+    bool joinsAction() const override { return true; }
     void OnClose() override;
     ui::GObject* BackButton() override { return contentPane()->GetChild("_CloseBtn").get(); }
 

@@ -14,6 +14,7 @@ public:
     void OnEnter() override;
     void OnExit() override {}
     void InitTouchListener() override;
+    bool joinsAction() const override { return true; }
     ui::GObject* BackButton() override { return contentPane()->GetChild("_Yes").get(); }
 
 private:

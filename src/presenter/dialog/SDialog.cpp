@@ -2,7 +2,9 @@
 // animation, then dispose, dropping its runtime listeners on the way.
 #include "presenter/dialog/SDialog.h"
 
+#include "engine/App.h"
 #include "presenter/dialog/SDialogManager.h"
+#include "presenter/option/SDataManager.h"
 #include "presenter/runtime/SPlayer.h"
 
 namespace Master {
@@ -20,6 +22,7 @@ constexpr float kHideEndScale = 1.2f;
 void SDialog::Open(const Args& args) {
     if (_isOpen) return;
     _isOpen = true;
+    if (joinsAction()) _action = SDataManager::CurrentAction();
     if (!_removedFromStageListener)
         _removedFromStageListener = onRemovedFromStage.Add([this] { OnRemovedFromStage(); });
     if (!args.empty()) InitData(args);
@@ -45,12 +48,16 @@ void SDialog::Close() {
     DisabledAllTouch(this);
     RemoveModalLayer();
     RemovePlayerListener();
+    // Let go a frame later: what the rest of this frame does for the close (the next dialog a
+    // handler opens after closing this one) still belongs to the action.
+    if (_action) engine::App::Current().dispatcher().Post([action = std::move(_action)] {});
 }
 
 void SDialog::OnRemovedFromStage() {
     RemovePlayerListener();
     RemoveModalLayer();
     OnExit();
+    _action.reset();
 }
 
 void SDialog::RemovePlayerListener() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "presenter/dialog/Debounce.h"
+#include "presenter/option/SAction.h"
 #include "presenter/dialog/SNameTree.h"
 #include "ui/UI.h"
 
@@ -42,6 +43,9 @@ public:
     virtual void OnTouchModalLayer() {}
     virtual void RemoveModalLayer();
     virtual void OnCloseAnimationFinish();
+    // An award dialog opened during a player action is part of it (what it pays, the video that
+    // multiplies it): the action is committed once the dialog has closed. Menus are not.
+    virtual bool joinsAction() const { return false; }
     // The button the back key (Escape on desktop) presses while this dialog is on top; none: the
     // key does nothing here.
     virtual ui::GObject* BackButton() { return nullptr; }
@@ -96,6 +100,7 @@ private:
     std::unique_ptr<SNameTree> _names;
     std::unique_ptr<ClickTimes> _lastButtonClickTimes;
     int _removedFromStageListener = 0;
+    SActionHold _action;  // the action this dialog is part of, until it closes
 };
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "presenter/option/SDataManager.h"
 #include "presenter/runtime/RunInstance.h"
 #include "presenter/runtime/SPlayer.h"
 #include "ui/GRoot.h"
@@ -62,6 +63,9 @@ void SDialogManager::UpdateRunning() { SPlayer::SetIsRunning(_dialogs.empty()); 
 
 void SDialogManager::AddDialogToWaitList(std::function<void()> callback) {
     _emptyDialogDuration = 0;
+    // A dialog queued by a player action keeps the action open until it has opened and joined it.
+    if (SActionHold action = SDataManager::CurrentAction())
+        callback = [callback = std::move(callback), action = std::move(action)] { callback(); };
     _waitCreateDialogList.push_back(std::move(callback));
     CheckDialogWaitList();
 }

@@ -62,17 +62,24 @@ void SDataManager::SaveData(ISDataOption& option) {
 
 void SDataManager::NeedFlushData() { instance()._needFlushData = true; }
 
-// One record per frame at most: writes are spread out, and later options wait their turn.
+// Once any record is due, every dirty one goes in the same commit: records changed together
+// (a booking and the flag that it was made) never reach the disk one without the other.
 void SDataManager::Update() {
+    if (InAction()) return;
     const float dt = engine::Time::unscaledDeltaTime();
+    bool due = false;
     for (const auto& option : _options) {
         if (!option->isDirty) continue;
         option->savePassTime += dt;
-        if (option->savePassTime < option->saveInterval) continue;
-        option->savePassTime = 0;
-        option->isDirty = false;
-        TimedSave(*option);
-        break;
+        due = due || option->savePassTime >= option->saveInterval;
+    }
+    if (due) {
+        for (const auto& option : _options) {
+            if (!option->isDirty) continue;
+            option->savePassTime = 0;
+            option->isDirty = false;
+            TimedSave(*option);
+        }
     }
     FlushData();
 }
@@ -101,6 +108,44 @@ void SDataManager::FlushData() {
     if (!_needFlushData) return;
     _needFlushData = false;
     Prefs().Save();
+}
+
+SActionHold SDataManager::BeginAction() {
+    SDataManager& store = instance();
+    if (SActionHold open = store._action.lock()) return open;
+    store.SaveAllDataNow();
+    store._needFlushData = false;
+    Prefs().Save();
+    Prefs().SetHeld(true);
+    auto action = std::make_shared<SAction>(RunInstance<SDataManager>::CurrentRun());
+    store._action = action;
+    return action;
+}
+
+SActionHold SDataManager::CurrentAction() { return instance()._action.lock(); }
+
+void SDataManager::EndAction() {
+    if (_quitDuringAction) return;
+    Prefs().SetHeld(false);
+    SaveAllDataNow();
+    _needFlushData = false;
+    Prefs().Save();
+}
+
+void SDataManager::SaveOnQuit() {
+    if (_quitDuringAction || InAction()) {
+        if (_quitDuringAction) return;
+        _quitDuringAction = true;
+        Util::LogDebug("save", "quit during an action: the state before it stays stored");
+        return;
+    }
+    SaveAllDataNow();
+    FlushData();
+}
+
+SAction::~SAction() {
+    if (!engine::App::HasCurrent() || s_instance.run() != run_ || RunInstance<SDataManager>::CurrentRun() != run_) return;
+    s_instance.Get().EndAction();
 }
 
 }  // namespace Master

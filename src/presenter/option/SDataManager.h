@@ -1,8 +1,9 @@
 #pragma once
 // The option store: each persisted record in the preference store as Base64 of its UTF-8 JSON,
-// under the key prefix + the record's qualified name. Records are read on their first GetOption and
-// written at most one per frame once due; the preference store is committed after each frame that
-// wrote, and at once when the app quits. One per run of the app.
+// under the key prefix + the record's qualified name. Records are read on their first GetOption;
+// once one is due, every dirty record is written and the preference store committed in that frame,
+// so changes made together reach the disk together. During a player action (SAction) nothing is
+// committed; its end commits everything it changed at once. One per run of the app.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "presenter/option/SAction.h"
 #include "presenter/option/SDataOption.h"
 #include "presenter/runtime/SPlayer.h"
 
@@ -43,15 +45,29 @@ public:
     // Commits the preference store now if anything asked for it.
     void FlushData();
 
+    // Starts a player action, or joins the one under way. What changed before it is committed
+    // first, so an interrupted action leaves the state before it on the disk, whole.
+    static SActionHold BeginAction();
+    // The action under way, for what continues it (a dialog it opened); empty when there is none.
+    static SActionHold CurrentAction();
+    bool InAction() const { return !_action.expired(); }
+    // The app quits: every dirty record is committed, unless an action is under way, whose
+    // changes are then left out (the state before it stays on the disk).
+    void SaveOnQuit();
+
 private:
     std::any ReadRecord(const ISDataOption& option, const std::string& stored);
     std::any Unreadable(const ISDataOption& option, std::string_view reason);
     static void TimedSave(ISDataOption& option);
+    friend class SAction;
+    void EndAction();
 
     std::vector<std::unique_ptr<ISDataOption>> _options;
     bool _needFlushData = false;
     bool _isInit = false;
     std::unordered_set<std::string> _reportedKeys;
+    std::weak_ptr<SAction> _action;
+    bool _quitDuringAction = false;
 };
 
 template <OptionRecord T>

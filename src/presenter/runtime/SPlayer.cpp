@@ -98,11 +98,7 @@ void SPlayer::OnApplicationPause(bool paused) {
 
 // The process ends after this: the records are written and the store committed now, not at a next
 // store update that will never come.
-void SPlayer::OnApplicationQuit() {
-    SDataManager& store = SDataManager::instance();
-    store.SaveAllDataNow();
-    store.FlushData();
-}
+void SPlayer::OnApplicationQuit() { SDataManager::instance().SaveOnQuit(); }
 
 void SPlayer::Listener::OnGameInitFinish(const void* objKey, Action callback) {
     if (SPlayer::instance()._isGameInitFinish) {

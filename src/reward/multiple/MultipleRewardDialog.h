@@ -25,6 +25,7 @@ public:
     void InitData(const Args& args) override;
     void OnEnter() override;
     void InitTouchListener() override;
+    bool joinsAction() const override { return true; }
     // Back declines the multiplier, once no-thanks is offered.
     // The way out on screen: "no thanks" once shown; a free offer has only its free claim.
     ui::GObject* BackButton() override { return _isfree ? _btnAd : _btnNoThanks; }

@@ -1,4 +1,5 @@
 // Showing adverts: rewarded videos from request to reward, interstitials through their filters.
+#include "presenter/option/SDataManager.h"
 #include "presenter/util/Util.h"
 #include "sdk/ad/AdSdkPresenter.h"
 #include "sdk/ad/FullAd.h"
@@ -39,7 +40,10 @@ bool AdSdkPresenter::CheckShowFull(SdkIdentify adkey, Action closeAction, const 
     return shown;
 }
 
+// The video's count and what it pays (a booking, a revive) are one action: a video is never counted
+// without its reward, nor paid without its count.
 void AdSdkPresenter::OnAdReward(const Action& rewardAction, SdkIdentify adkey) {
+    const Master::SActionHold action = Master::SDataManager::BeginAction();
     if (rewardAction) rewardAction();
     AddRealCount(adkey);
     listener.EmitVideoAdReward(adkey);
