@@ -35,7 +35,9 @@ void RedeemInputDialog::Restyle(bool focused) {
     _skinInput->GetController("status")->SetSelectedPage(focused ? "focus" : "blur");
 }
 
+// The input keeps the focus while the dialog closes: a second Return must not cash out again.
 void RedeemInputDialog::Submit() {
+    if (!isOpen()) return;
     const std::string text = _input->text();
     if (!RedeemPresenter::IsValidAccount(text)) {
         Reward::BigTips::ShowTips(ResultCode::PleaseCheckTheFormat);

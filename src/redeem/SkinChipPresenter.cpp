@@ -114,10 +114,11 @@ int SkinChipPresenter::GetStepIndex(double ratio) const {
     return index;
 }
 
+// A claim whose draw came to nothing spends neither the cooldown nor one of the day's claims.
 void SkinChipPresenter::AddRewardChipCount(GameOutType t, int id, int64_t rewardChipCount, bool isClaim) {
     SkinData& skin = GetCurRewardChipData(t, id);
     skin.curCount += rewardChipCount;
-    if (isClaim) {
+    if (isClaim && rewardChipCount > 0) {
         skin.rewardTime = Master::Util::localTimeStamp() + ClaimCooldown;
         skin.dayVideoCount += 1;
     }

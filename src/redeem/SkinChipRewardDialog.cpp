@@ -1,5 +1,6 @@
 #include "redeem/SkinChipRewardDialog.h"
 
+#include <memory>
 #include <string>
 
 #include "presenter/audio/SAudioManager.h"
@@ -17,7 +18,6 @@ namespace {
 
 using Master::tw;
 using Quarn::AdSdkPresenter;
-using Quarn::SdkIdentify;
 
 constexpr float FadeOut = 0.2f;
 constexpr const char* CardSound = "Audio/抽卡";
@@ -51,11 +51,7 @@ void SkinChipRewardDialog::OnEnter() {
     BuildCards();
     content.GetController("free_state")->SetSelectedPage(allowFree() ? "free" : "ad");
     content.GetController("tab_title")->SetSelectedPage(_isSingleClaim ? "more" : "reward");
-    AdSdkPresenter* ads = AdSdkPresenter::Instance();
-    ads->listener.OnVideoAdReward(this, [this](SdkIdentify adkey) {
-        if (adkey == _videoId && isOpen()) ShowAward();
-    });
-    if (!allowFree()) ads->PreShow(_videoId);
+    if (!allowFree()) AdSdkPresenter::Instance()->PreShow(_videoId);
     if (_oneGameType != GameOutType::NO)
         for (const auto& entry : _randomChipList) SkinChipEventTrack::ShowSkinReward(_oneGameType, entry.showEntry.skinChipId);
 }
@@ -110,8 +106,17 @@ void SkinChipRewardDialog::InitTouchListener() {
         if (!_isFree) AdSdkPresenter::Instance()->AddCount(_videoId, Quarn::UsedType::FREE, 1);
         ShowAward();
     });
-    AddButtonClick("m_btnVideo", [this] { AdSdkPresenter::Instance()->CheckShowReward(_videoId, nullptr, nullptr); });
+    AddButtonClick("m_btnVideo", [this] { RequestVideo(); });
     AddButtonClick("noThanks", [this] { Close(); });
+}
+
+// A video pays the claim it was asked for: one ending after this dialog has closed pays nothing,
+// least of all the claim open by then.
+void SkinChipRewardDialog::RequestVideo() {
+    auto self = std::weak_ptr(std::static_pointer_cast<SkinChipRewardDialog>(shared_from_this()));
+    AdSdkPresenter::Instance()->CheckShowReward(_videoId, [self] {
+        if (auto dialog = self.lock(); dialog && dialog->isOpen()) dialog->ShowAward();
+    }, nullptr);
 }
 
 // Booked once; the cards then fly on the top layer and land after the dialog has gone.

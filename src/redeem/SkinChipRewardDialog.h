@@ -24,6 +24,7 @@ public:
     void OnEnter() override;
     void OnExit() override {}
     void InitTouchListener() override;
+    bool joinsAction() const override { return true; }
     void OnClose() override;
     ui::GObject* BackButton() override { return _noThanks; }
 
@@ -41,6 +42,7 @@ private:
     void SetUpNoThanks();
     void BuildCards();
     int64_t ShownAmount(const SkinChipRewardEntry& entry) const;
+    void RequestVideo();
     void ShowAward();
     const void* WaitKey() const { return &_randomChipList; }
 

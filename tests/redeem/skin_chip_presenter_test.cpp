@@ -74,7 +74,7 @@ TEST_F(SkinChipTest, GamesWithMoreThanFiveSkinsGiveDoubleUpToTheThreshold) {
     EXPECT_EQ(s.CalcRewardChipCount(GameOutType::RB, 1), 1000) << "one skin only";
 }
 
-TEST_F(SkinChipTest, DrawsThatComeToNothingGiveNoChips) {
+TEST_F(SkinChipTest, DrawsThatComeToNothingGiveNoChipsAndSpendNoClaim) {
     skinChip()["config"] = {{{"progress", 0}, {"weight", {0, 0, 0, 0}}}};
     skinChip()["gameFF"] = {Skin(1, 10)};
     skinChip()["gameRB"] = {Skin(1, 10, {0, 0, 0, 0})};
@@ -83,6 +83,11 @@ TEST_F(SkinChipTest, DrawsThatComeToNothingGiveNoChips) {
     EXPECT_EQ(s.CalcRewardChipCount(GameOutType::FF, 1), 0);
     EXPECT_EQ(s.GetRandomSkinChipRoleMeta(GameOutType::RB), nullptr);
     EXPECT_TRUE(s.GetRandomChipList(GameOutType::NO).empty());
+
+    // A skin's claim of such a draw spends neither the cooldown nor one of the day's claims.
+    s.AddRewardChipCount(GameOutType::FF, 1, s.GetSingleRewardChip(GameOutType::FF, 1).rewardChipCount, true);
+    EXPECT_FALSE(s.IsCooling(GameOutType::FF, 1));
+    EXPECT_EQ(s.GetCurRewardChipData(GameOutType::FF, 1).dayVideoCount, 0);
 }
 
 TEST_F(SkinChipTest, AFreeDrawGivesOneSkinOfEachGameAndTheNewbieRewardTheHeaviest) {
