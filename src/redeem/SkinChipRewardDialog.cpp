@@ -4,6 +4,7 @@
 #include <string>
 
 #include "presenter/audio/SAudioManager.h"
+#include "presenter/option/SDataManager.h"
 #include "presenter/tween_action/TweenTool.h"
 #include "presenter/tween_action/tw.h"
 #include "redeem/SkinChipEventTrack.h"
@@ -102,7 +103,8 @@ int64_t SkinChipRewardDialog::ShownAmount(const SkinChipRewardEntry& entry) cons
 void SkinChipRewardDialog::InitTouchListener() {
     AddButtonClick("m_btnFree", [this] {
         if (!allowFree()) return;
-        // A free use of the claim's placement is spent like a video would be.
+        // A free use of the claim's placement is spent like a video would be, in the claim's action.
+        const Master::SActionHold claim = Master::SDataManager::BeginAction();
         if (!_isFree) AdSdkPresenter::Instance()->AddCount(_videoId, Quarn::UsedType::FREE, 1);
         ShowAward();
     });

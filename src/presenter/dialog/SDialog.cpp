@@ -53,6 +53,10 @@ void SDialog::Close() {
     if (_action) engine::App::Current().dispatcher().Post([action = std::move(_action)] {});
 }
 
+void SDialog::HoldAction() {
+    if (!_action) _action = SDataManager::BeginAction();
+}
+
 void SDialog::OnRemovedFromStage() {
     RemovePlayerListener();
     RemoveModalLayer();

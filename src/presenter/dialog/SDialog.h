@@ -77,6 +77,10 @@ public:
     // Makes `obj` and everything below it untouchable.
     static void DisabledAllTouch(ui::GObject* obj);
 
+    // Makes the dialog part of the action under way, or of a new one, until it closes: a video it
+    // counted now and the reward it books seconds later reach the disk together.
+    void HoldAction();
+
     const ui::GComponentPtr& contentPane() const { return _contentPane; }
     SNameTree& names();
     ui::EventListener& onClose();

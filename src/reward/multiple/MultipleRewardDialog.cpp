@@ -108,6 +108,7 @@ void MultipleRewardDialog::RequestInterstitial() const {
 }
 
 void MultipleRewardDialog::OnVideoReward() {
+    HoldAction();
     _isVideoReward = true;
     _btnAd->SetVisible(false);
     _btnNoThanks->SetVisible(false);
