@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = json zip sealed script scenario record core_config ui_package
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build play test test-asan bench fuzz web play-web measure-web
+.PHONY: setup build play test test-flows test-asan bench fuzz web play-web measure-web
 
 setup:
 	scripts/install-deps
@@ -22,6 +22,10 @@ play: build
 test: build web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	node tests/web/run.mjs $(WEB_BUILD) $(BUILD)/mergeup
+
+# The paying flows interrupted at every frame (`make test` tries every third).
+test-flows: build
+	cd $(BUILD) && MERGEUP_FLOW_SWEEP=full ctest --output-on-failure -j $(JOBS) -R '^Paying/'
 
 test-asan: setup
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMERGEUP_SANITIZE=ON -DMERGEUP_WERROR=ON

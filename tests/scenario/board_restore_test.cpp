@@ -64,15 +64,17 @@ TEST_F(BoardRestore, PendingMergesResolveAndTheSavedWaitingValueStays) {
     EXPECT_EQ(session.board().GetControlBlock()->GetBlockType(), 1024);
 }
 
-// Nothing pending: the chain ends at once and its fresh draw replaces the saved waiting value.
-TEST_F(BoardRestore, WithNothingPendingTheWaitingValueIsDrawnAfresh) {
+// Nothing pending: the chain ends at once, and a start is still no way to draw another waiting value.
+TEST_F(BoardRestore, WithNothingPendingTheSavedWaitingValueStaysToo) {
     {
         app::BoardSession session(Here());
         session.Load(Board({{8, 0, 0, 0, 0}}), 1024, 0);
     }
-    app::BoardSession session(Here());
-    EXPECT_EQ(Show(session.Values()), Show(Board({{8, 0, 0, 0, 0}})));
-    EXPECT_NE(session.board().GetControlBlock()->GetBlockType(), 1024);
+    for (int start = 0; start < 3; ++start) {
+        app::BoardSession session(Here());
+        EXPECT_EQ(Show(session.Values()), Show(Board({{8, 0, 0, 0, 0}})));
+        EXPECT_EQ(session.board().GetControlBlock()->GetBlockType(), 1024) << "start " << start;
+    }
 }
 
 // A board saved as lost is replaced by an empty one.

@@ -1,6 +1,7 @@
-// The real game killed at random moments (its very first start, the loading screen, mid-play, at
-// quit) must leave a store that opens whole, records that all decode, and progress that never goes
-// back: only saves still in flight may be lost.
+// The real game of a returning player killed at random moments (the loading screen, mid-chain, in
+// its award dialogs, at quit) must leave a store that opens whole, records that all decode, and
+// progress that never goes back: neither the play time nor the gold its merges paid. The paying
+// flows are interrupted frame by frame in flow_test.cpp.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -23,6 +24,7 @@
 #include "game/board/GameData.h"
 #include "presenter/util/Base64.h"
 #include "reward/ledger/RewardData.h"
+#include "flows.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -37,8 +39,9 @@ pid_t StartGame(const fs::path& data, int seed) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
-        execl(MERGEUP_BINARY, "mergeup", "--headless", "--script", script.c_str(), "--data-dir", data.c_str(), "--seed",
-              seedText.c_str(), static_cast<char*>(nullptr));
+        const std::string host = (testing_support::SourceDir() / "assets/host-settings/player.json").string();
+    execl(MERGEUP_BINARY, "mergeup", "--headless", "--script", script.c_str(), "--data-dir", data.c_str(), "--seed",
+              seedText.c_str(), "--host-settings", host.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return child;
@@ -69,6 +72,14 @@ long PlayedSeconds(const std::map<std::string, std::string>& rows) {
     return second == std::string::npos ? -1 : std::stol(text.substr(second + 1));
 }
 
+int64_t Gold(const std::map<std::string, std::string>& rows) {
+    const auto found = rows.find("__Option_Reward.RewardData");
+    if (found == rows.end()) return 0;
+    const auto record = nlohmann::json::parse(Master::Base64::Decode(found->second).value_or("{}")).get<Reward::RewardData>();
+    const auto gold = record.items.find(Reward::RewardItemType::Gold);
+    return gold == record.items.end() ? 0 : gold->second;
+}
+
 void CheckRecords(const std::map<std::string, std::string>& rows) {
     for (const auto& [key, value] : rows) {
         if (!key.starts_with("__Option_")) continue;
@@ -94,6 +105,8 @@ TEST(KillTest, AGameKilledAtAnyMomentKeepsAWholeStore) {
     // One whole run elsewhere sets the time scale (a sanitised build is many times slower); the
     // kills then land all over a run, the very first start included, a few after its end.
     const testing_support::TempDir timing("kill-timing");
+    flow_test::WriteStore(data.path() / "prefs.db", flow_test::ReturningPlayer());
+    flow_test::WriteStore(timing.path() / "prefs.db", flow_test::ReturningPlayer());
     const auto begin = std::chrono::steady_clock::now();
     const pid_t first = StartGame(timing.path(), 0);
     ASSERT_GT(first, 0);
@@ -104,6 +117,8 @@ TEST(KillTest, AGameKilledAtAnyMomentKeepsAWholeStore) {
     std::mt19937 random(18);
     long scaleMicros = runMicros.count();
     long played = 0;
+    const int64_t startGold = Gold(flow_test::ReturningPlayer());
+    int64_t gold = startGold;
     int killed = 0;
     for (int attempt = 0; attempt < 50; ++attempt) {
         SCOPED_TRACE("attempt " + std::to_string(attempt));
@@ -129,6 +144,9 @@ TEST(KillTest, AGameKilledAtAnyMomentKeepsAWholeStore) {
         const long now = PlayedSeconds(rows);
         EXPECT_GE(now, played) << "stored progress went back";
         played = std::max(played, now);
+        // Nothing in this play spends gold: less of it is a refund, a merge paid and then undone.
+        EXPECT_GE(Gold(rows), gold) << "stored gold went back";
+        gold = std::max(gold, Gold(rows));
     }
     for (const auto& entry : fs::directory_iterator(data.path())) {
         EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.db.corrupt")) << entry.path();
@@ -136,6 +154,7 @@ TEST(KillTest, AGameKilledAtAnyMomentKeepsAWholeStore) {
     engine::log::SetSink({});
     EXPECT_GT(killed, 25) << "most runs must be killed, not finish";
     EXPECT_GT(played, 0) << "no killed run ever stored progress: the test proved nothing";
+    EXPECT_GT(gold, startGold) << "no killed run ever stored a paid merge: the test proved nothing";
 }
 
 }  // namespace

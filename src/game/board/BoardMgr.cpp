@@ -68,9 +68,13 @@ void BoardMgr::_StartMgr() {
             saved.gamecount += 1;
             if (BoardViews::instance().openViews) BoardViews::instance().openViews(m_DataMgr->MainData);
             frame::Views()->OpenView<KXBASE::IFView>(UIConfig::EffectView);
-            // Merges that were pending when the board was saved resolve now.
+            // The saved waiting block first: a start is no way to draw another one. Merges still
+            // pending in a board saved mid-chain resolve now; the pass's end draws only the preview.
+            PlaceWaitingBlock();
             SearchEliminate();
             Quarn::SdkTrack::Track512Commit(Quarn::TrackConfig::game_start, saved.gamecount);
+            Master::SAudioManager::PlayMusic(m_ResourceMgr->BGM);
+            return;
         }
     } else {
         saved.types.assign(C::Row, std::vector<int64_t>(C::Column, 0));
@@ -180,11 +184,15 @@ void BoardMgr::InputUpEventHundler(KXBASE::IData* data) {
 }
 
 void BoardMgr::CreatBlock() {
-    MainData& main = m_DataMgr->MainData;
-    m_ControlBlock = CreatTargetBlock(m_NormalPos, main.targetball, main.blockEnum);
-    m_ControlBlock->SetScale();
+    PlaceWaitingBlock();
     GameOver();
     SaveGameData();
+}
+
+void BoardMgr::PlaceWaitingBlock() {
+    const MainData& main = m_DataMgr->MainData;
+    m_ControlBlock = CreatTargetBlock(m_NormalPos, main.targetball, main.blockEnum);
+    m_ControlBlock->SetScale();
 }
 
 void BoardMgr::CreatBlock(int64_t value) {

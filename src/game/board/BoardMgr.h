@@ -105,6 +105,8 @@ private:
     engine::Routine ReviverRoutine();
     engine::Routine RainBowRoutine(engine::Vector3 start, ui::GComponentPtr parent);
     void PlaceInLaunchRow(int column);
+    // The waiting block of the preview's value, popping in.
+    void PlaceWaitingBlock();
     // The column's lowest playable cell holds a value other than the waiting block's.
     bool ColumnRefuses(int column) const;
     void RecycleAll();
