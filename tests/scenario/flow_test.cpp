@@ -69,6 +69,7 @@ TEST_P(Flows, EveryPrefixOfItsCommitsRestartsBeforeOrAfter) {
 TEST_P(Interruptions, AtAnyFrameLeaveTheStateBeforeOrAfter) {
     const auto& [flow, how] = GetParam();
     const Reference reference = PlayThrough(flow, work.path());
+    ASSERT_NE(reference.before, reference.after) << "the flow changed nothing: it tests nothing";
     int tried = 0, neither = 0;
     for (int frame = 0; frame < reference.frames; frame += SweepStep()) {
         const nlohmann::json state = State(Interrupted(flow, work.path(), how, frame));

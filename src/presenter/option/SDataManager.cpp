@@ -110,12 +110,16 @@ void SDataManager::FlushData() {
     Prefs().Save();
 }
 
+void SDataManager::CommitAll() {
+    SaveAllDataNow();
+    _needFlushData = false;
+    Prefs().Save();
+}
+
 SActionHold SDataManager::BeginAction() {
     SDataManager& store = instance();
     if (SActionHold open = store._action.lock()) return open;
-    store.SaveAllDataNow();
-    store._needFlushData = false;
-    Prefs().Save();
+    store.CommitAll();
     Prefs().SetHeld(true);
     auto action = std::make_shared<SAction>(RunInstance<SDataManager>::CurrentRun());
     store._action = action;
@@ -127,22 +131,20 @@ SActionHold SDataManager::CurrentAction() { return instance()._action.lock(); }
 void SDataManager::EndAction() {
     if (_quitDuringAction) return;
     Prefs().SetHeld(false);
-    SaveAllDataNow();
-    _needFlushData = false;
-    Prefs().Save();
+    CommitAll();
 }
 
 void SDataManager::SaveOnQuit() {
-    if (_quitDuringAction || InAction()) {
-        if (_quitDuringAction) return;
+    if (_quitDuringAction) return;
+    if (InAction()) {
         _quitDuringAction = true;
         Util::LogDebug("save", "quit during an action: the state before it stays stored");
         return;
     }
-    SaveAllDataNow();
-    FlushData();
+    CommitAll();
 }
 
+// An action let go after its app has ended (a dialog destroyed late) has nothing left to commit to.
 SAction::~SAction() {
     if (!engine::App::HasCurrent() || s_instance.run() != run_ || RunInstance<SDataManager>::CurrentRun() != run_) return;
     s_instance.Get().EndAction();

@@ -61,6 +61,8 @@ private:
     static void TimedSave(ISDataOption& option);
     friend class SAction;
     void EndAction();
+    // Writes every dirty record and commits them with every other change to the store.
+    void CommitAll();
 
     std::vector<std::unique_ptr<ISDataOption>> _options;
     bool _needFlushData = false;
