@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "ui/GComponent.h"
+#include "ui/Gear.h"
 
 namespace ui {
 namespace {
@@ -11,6 +12,10 @@ const std::string kNoPage;
 Controller::Controller(GComponent* owner, std::string name, std::vector<std::string> pages)
     : owner_(owner), name_(std::move(name)), pages_(std::move(pages)) {
     if (pages_.empty()) selected_ = -1;
+}
+
+Controller::~Controller() {
+    for (Gear* gear : gears_) gear->controller_ = nullptr;
 }
 
 void Controller::SetSelectedIndex(int index) {

@@ -9,9 +9,16 @@
 
 namespace ui {
 
+class Gear;
+
 class Controller {
 public:
     Controller(GComponent* owner, std::string name, std::vector<std::string> pages);
+    // The gears that follow it forget it: an object can outlive the component it was taken out of
+    // (a card flying on the top layer after its dialog has gone).
+    ~Controller();
+    Controller(const Controller&) = delete;
+    Controller& operator=(const Controller&) = delete;
 
     const std::string& name() const { return name_; }
     GComponent* parent() const { return owner_; }
@@ -39,6 +46,8 @@ private:
     std::vector<std::string> pages_;
     int selected_ = 0;
     int previous_ = -1;
+    friend class Gear;
+    std::vector<Gear*> gears_;  // the gears that follow this controller
 };
 
 }  // namespace ui

@@ -19,7 +19,13 @@ Gear::Value Mix(const Gear::Value& a, const Gear::Value& b, float t) {
 }  // namespace
 
 Gear::Gear(GObject* owner, GearType type, Controller* controller)
-    : owner_(owner), type_(type), controller_(controller), default_(Capture()) {}
+    : owner_(owner), type_(type), controller_(controller), default_(Capture()) {
+    if (controller_) controller_->gears_.push_back(this);
+}
+
+Gear::~Gear() {
+    if (controller_) std::erase(controller_->gears_, this);
+}
 
 void Gear::SetTween(float duration, tween::Ease ease) {
     tweenDuration_ = duration;

@@ -26,6 +26,9 @@ public:
     };
 
     Gear(GObject* owner, GearType type, Controller* controller);
+    ~Gear();
+    Gear(const Gear&) = delete;
+    Gear& operator=(const Gear&) = delete;
 
     GearType type() const { return type_; }
     Controller* controller() const { return controller_; }
@@ -51,9 +54,10 @@ private:
     void Write(const Value& value);
     const Value& Selected() const;
 
+    friend class Controller;
     GObject* owner_;
     GearType type_;
-    Controller* controller_;
+    Controller* controller_;  // null once the controller is gone: the gear keeps its default
     Value default_;
     std::map<int, Value> values_;
     std::vector<int> shown_;

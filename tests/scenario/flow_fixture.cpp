@@ -123,7 +123,8 @@ FlowRun::FlowRun(const fs::path& data, Interruption how, int stopAt) : how_(how)
     app_->Seconds(2);
 }
 
-FlowRun::~FlowRun() = default;
+// The game quits while the batches it hands over at quit can still be recorded.
+FlowRun::~FlowRun() { app_.reset(); }
 
 RUVU::GameMgr& FlowRun::game() { return *RUVU::GameMgr::Current(); }
 

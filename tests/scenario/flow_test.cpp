@@ -3,7 +3,7 @@
 // counts and flags; never paid twice, never charged without the order. Each state a kill can leave
 // (every prefix of the batches the store committed) is also restarted, and the restart must come to
 // the same two states. `make test` tries every third frame; MERGEUP_FLOW_SWEEP=full (`make
-// test-flows`) every frame.
+// test-flows`) every frame, =sample (`make test-asan`) every twentieth.
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -17,9 +17,10 @@
 namespace flow_test {
 namespace {
 
+// Every frame, every third, or (a sanitised build, many times slower) every twentieth.
 int SweepStep() {
-    const char* sweep = std::getenv("MERGEUP_FLOW_SWEEP");
-    return sweep && std::string(sweep) == "full" ? 1 : 3;
+    const std::string sweep = std::getenv("MERGEUP_FLOW_SWEEP") ? std::getenv("MERGEUP_FLOW_SWEEP") : "";
+    return sweep == "full" ? 1 : sweep == "sample" ? 20 : 3;
 }
 
 // The state as the game shows it: either side of the action, or which side it is not.

@@ -70,6 +70,21 @@ TEST_F(LayoutTest, SettingAPropertyOnAPageRecordsItForThatPage) {
     EXPECT_EQ(child->xy(), (Vector2{333, 444}));
 }
 
+// A child taken out of its component (a card flying on the top layer) may outlive it: its gears then
+// forget the gone controller and keep the values it sets.
+TEST_F(LayoutTest, AGearOutlivingItsControllerForgetsIt) {
+    Gear& xy = child->AddGear(GearType::XY, c1);
+    xy.SetPageValue(1, At({300, 400}));
+    c1->SetSelectedIndex(1);
+    root->AddChild(child);
+    root->RemoveChild(com.get());
+    com.reset();
+    EXPECT_EQ(xy.controller(), nullptr);
+    child->SetXY(50, 60);
+    xy.Apply(false);
+    EXPECT_EQ(child->xy(), (Vector2{50, 60}));
+}
+
 TEST_F(LayoutTest, ATweenedGearMovesOverTime) {
     Gear& xy = child->AddGear(GearType::XY, c1);
     xy.SetPageValue(1, At({210, 10}));
