@@ -2,7 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -32,6 +35,9 @@ struct Transfer {
     std::string body;
     std::filesystem::path file;  // set for downloads
     std::FILE* out = nullptr;
+    std::size_t maxBody = 0;
+    std::size_t received = 0;
+    bool tooLarge = false;
     std::string startError;      // the transfer never started; reported at the next poll
     char errorText[CURL_ERROR_SIZE] = {};
 
@@ -62,13 +68,28 @@ struct Transfer {
     }
 };
 
+// Counts what arrives against the cap; past it the write answers short, which libcurl takes as
+// the end of the transfer, so nothing more is read.
+bool Admit(Transfer& t, size_t bytes) {
+    if (bytes > t.maxBody - t.received) {
+        t.tooLarge = true;
+        return false;
+    }
+    t.received += bytes;
+    return true;
+}
+
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->body.append(data, size * count);
+    auto& t = *static_cast<Transfer*>(user);
+    if (!Admit(t, size * count)) return 0;
+    t.body.append(data, size * count);
     return size * count;
 }
 
 size_t WriteFile(char* data, size_t size, size_t count, void* user) {
-    return std::fwrite(data, size, count, static_cast<Transfer*>(user)->out) * size;
+    auto& t = *static_cast<Transfer*>(user);
+    if (!Admit(t, size * count)) return 0;
+    return std::fwrite(data, size, count, t.out) * size;
 }
 
 // The size is given, so a body of bytes may hold zeros.
@@ -85,7 +106,10 @@ WebResponse Finish(Transfer& t, CURLcode result) {
         return r;
     }
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
-    if (result != CURLE_OK) r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(result);
+    // A declared length over the cap is refused before the body (CURLE_FILESIZE_EXCEEDED).
+    r.tooLarge = t.tooLarge || result == CURLE_FILESIZE_EXCEEDED;
+    if (r.tooLarge) r.error = "the body is larger than " + std::to_string(t.maxBody) + " bytes";
+    else if (result != CURLE_OK) r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(result);
     else r.body = std::move(t.body);
     if (t.out && r.ok()) r.error = t.Keep();
     return r;
@@ -107,10 +131,11 @@ struct WebRequests::Impl {
     }
 
     std::unique_ptr<Transfer> Prepare(const std::string& url, const Headers& headers, Callback done,
-                                      int timeoutSeconds) {
+                                      const WebLimits& limits) {
         auto t = std::make_unique<Transfer>();
         t->multi = multi;
         t->done = std::move(done);
+        t->maxBody = limits.maxBodyBytes;
         t->easy = curl_easy_init();
         if (!t->easy) {
             t->startError = "cannot start a request";
@@ -126,7 +151,9 @@ struct WebRequests::Impl {
         curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
+        curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(limits.timeoutSeconds));
+        const auto declaredMax = std::min<std::size_t>(limits.maxBodyBytes, std::numeric_limits<curl_off_t>::max());
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(declaredMax));
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);  // timeouts must not raise signals in a threaded game
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
@@ -165,28 +192,28 @@ WebRequests::WebRequests() {
 
 WebRequests::~WebRequests() = default;
 
-int WebRequests::Get(const std::string& url, const Headers& headers, Callback done, int timeoutSeconds) {
-    return impl_->Add(impl_->Prepare(url, headers, std::move(done), timeoutSeconds));
+int WebRequests::Get(const std::string& url, const Headers& headers, Callback done, const WebLimits& limits) {
+    return impl_->Add(impl_->Prepare(url, headers, std::move(done), limits));
 }
 
 int WebRequests::Post(const std::string& url, const std::string& body, const Headers& headers, Callback done,
-                      int timeoutSeconds) {
-    auto t = impl_->Prepare(url, headers, std::move(done), timeoutSeconds);
+                      const WebLimits& limits) {
+    auto t = impl_->Prepare(url, headers, std::move(done), limits);
     SetBody(*t, body);
     return impl_->Add(std::move(t));
 }
 
 int WebRequests::Put(const std::string& url, const std::string& body, const Headers& headers, Callback done,
-                     int timeoutSeconds) {
-    auto t = impl_->Prepare(url, headers, std::move(done), timeoutSeconds);
+                     const WebLimits& limits) {
+    auto t = impl_->Prepare(url, headers, std::move(done), limits);
     SetBody(*t, body);
     if (t->easy) curl_easy_setopt(t->easy, CURLOPT_CUSTOMREQUEST, "PUT");
     return impl_->Add(std::move(t));
 }
 
 int WebRequests::Download(const std::string& url, const std::filesystem::path& file, Callback done,
-                          int timeoutSeconds) {
-    auto t = impl_->Prepare(url, {}, std::move(done), timeoutSeconds);
+                          const WebLimits& limits) {
+    auto t = impl_->Prepare(url, {}, std::move(done), limits);
     t->file = file;
     if (t->easy) {
         t->out = std::fopen(PartFile(file).c_str(), "wb");

@@ -105,6 +105,34 @@ TEST_F(SilentAudioTest, AnUnreadableFileGivesNoClipAndOneErrorNamingIt) {
     }
 }
 
+// Without sound a clip is still judged by its first bytes, as the mixer judges it.
+TEST_F(SilentAudioTest, AClipMustStartAsAWavOggOrMp3File) {
+    using namespace std::string_literals;
+    const std::pair<std::string, bool> heads[] = {
+        {"RIFF\x24\0\0\0WAVEfmt "s, true},
+        {"OggS\0\x02\0\0"s, true},
+        {"ID3\x04\0\0"s, true},
+        {"\xFF\xFB\x90\x64"s, true},  // an MPEG frame without a tag
+        {"not a sound", false},
+        {"", false},
+        {"RIFF", false},
+        {"RIFF\x24\0\0\0AVI LIST"s, false},
+        {"WAVE", false},
+        {"<html>OggS</html>", false},
+    };
+    auto audio = MakeSilentAudio();
+    for (const auto& [head, accepted] : heads) {
+        const fs::path file = dir_ / "clip.wav";
+        std::ofstream(file, std::ios::binary) << head;
+        CapturedLog log;
+        EXPECT_EQ(audio->LoadClip(file) != nullptr, accepted) << head;
+        EXPECT_EQ(log.errors(), accepted ? std::vector<std::string>{}
+                                         : std::vector<std::string>{"audio: cannot load " + file.string() +
+                                                                    ": not a WAV, Ogg or MP3 file"})
+            << head;
+    }
+}
+
 TEST_F(SilentAudioTest, PauseStateFollowsTheLastCall) {
     auto audio = MakeSilentAudio();
     EXPECT_FALSE(audio->paused());
@@ -186,6 +214,28 @@ TEST_F(SdlAudioTest, AFileTheMixerCannotDecodeGivesNoClipAndOneError) {
         ASSERT_EQ(log.errors().size(), 1u) << bad;
         EXPECT_NE(log.errors()[0].find(bad.string()), std::string::npos) << log.errors()[0];
     }
+}
+
+// So a headless run fails where a run with sound would.
+TEST_F(SdlAudioTest, TheSilentBackendRefusesWhatTheMixerRefusesByItsHead) {
+    using namespace std::string_literals;
+    const std::pair<const char*, std::string> files[] = {
+        {"text.wav", "not a sound"},
+        {"empty.wav", ""},
+        {"short.wav", "RIFF"},
+        {"movie.wav", "RIFF\x24\0\0\0AVI LIST"s},
+    };
+    auto mixer = MakeSdlAudio();
+    auto silent = MakeSilentAudio();
+    for (const auto& [name, bytes] : files) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        CapturedLog log;
+        EXPECT_FALSE(mixer->LoadClip(dir_ / name)) << name;
+        EXPECT_FALSE(silent->LoadClip(dir_ / name)) << name;
+        EXPECT_EQ(log.errors().size(), 2u) << name;
+    }
+    EXPECT_TRUE(mixer->LoadClip(dir_ / "merge.wav"));
+    EXPECT_TRUE(silent->LoadClip(dir_ / "merge.wav"));
 }
 
 TEST_F(SdlAudioTest, BackendsComeAndGoWithoutLeavingTheAudioSubsystemOpen) {

@@ -127,6 +127,20 @@ private:
         }
     }
 
+    // A body without a length that goes on until the client hangs up or the server stops, at up
+    // to 64 MB/s: a client that never stops reading runs into its timeout, not out of memory.
+    void SendForever(int fd) {
+        const std::string block(64 * 1024, 'x');
+        Send(fd, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, std::chrono::milliseconds(1), [this] { return stopping_; })) {
+            lock.unlock();
+            const bool sent = ::send(fd, block.data(), block.size(), MSG_NOSIGNAL) > 0;
+            lock.lock();
+            if (!sent) return;
+        }
+    }
+
     static std::string Answer(const std::string& status, const std::string& body, const std::string& extra = "") {
         return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
                "\r\nConnection: close\r\n" + extra + "\r\n" + body;
@@ -146,6 +160,8 @@ private:
         else if (r->path == "/loop") Send(fd, Answer("302 Found", "", "Location: /loop\r\n"));
         else if (r->path == "/file") Send(fd, Answer("200 OK", kFileBody));
         else if (r->path == "/cut") Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nonly this");
+        else if (r->path == "/unsized") Send(fd, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + kFileBody);
+        else if (r->path == "/endless") SendForever(fd);
         else if (r->path == "/slow") {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_; });
@@ -191,7 +207,7 @@ protected:
 
     WebResponse Fetch(const std::string& url, const WebRequests::Headers& headers = {}, int timeout = 30) {
         std::optional<WebResponse> got;
-        web_.Get(url, headers, [&](const WebResponse& r) { got = r; }, timeout);
+        web_.Get(url, headers, [&](const WebResponse& r) { got = r; }, {.timeoutSeconds = timeout});
         PollUntil([&] { return got.has_value(); });
         return got.value_or(WebResponse{});
     }
@@ -287,6 +303,46 @@ TEST_F(Web, ADownloadThatCannotOpenItsFileFailsAtThePollNotInTheCall) {
     PollUntil([&] { return called; });
     EXPECT_NE(error.find("x.bin.part"), std::string::npos) << error;
     EXPECT_EQ(web_.running(), 0);
+}
+
+// At the cap a body is whole; one byte past it the transfer stops and fails, with or without a
+// declared length, and a download leaves no part behind.
+TEST_F(Web, ABodyPastItsCapStopsTheTransfer) {
+    const fs::path file = dir_ / "table.json";
+    for (const char* path : {"/file", "/unsized"}) {
+        for (bool download : {false, true}) {
+            for (std::size_t cap : {kFileBody.size(), kFileBody.size() - 1}) {
+                SCOPED_TRACE(std::string(path) + (download ? " download" : " get") + ", cap " + std::to_string(cap));
+                std::optional<WebResponse> got;
+                const auto done = [&](const WebResponse& r) { got = r; };
+                if (download) web_.Download(server_.Url(path), file, done, {.maxBodyBytes = cap});
+                else web_.Get(server_.Url(path), {}, done, {.maxBodyBytes = cap});
+                PollUntil([&] { return got.has_value(); });
+                const bool whole = cap == kFileBody.size();
+                EXPECT_EQ(got->ok(), whole) << got->error;
+                EXPECT_EQ(got->tooLarge, !whole);
+                EXPECT_EQ(got->error, whole ? "" : "the body is larger than " + std::to_string(cap) + " bytes");
+                EXPECT_EQ(got->body, whole && !download ? kFileBody : "");
+                EXPECT_EQ(fs::exists(file), whole && download);
+                EXPECT_FALSE(fs::exists(dir_ / "table.json.part"));
+                fs::remove(file);
+            }
+        }
+    }
+}
+
+TEST_F(Web, AnEndlessBodyEndsAtItsCap) {
+    for (bool download : {false, true}) {
+        std::optional<WebResponse> got;
+        const auto done = [&](const WebResponse& r) { got = r; };
+        const WebLimits limits{.timeoutSeconds = 5, .maxBodyBytes = 1 << 20};
+        if (download) web_.Download(server_.Url("/endless"), dir_ / "endless.bin", done, limits);
+        else web_.Get(server_.Url("/endless"), {}, done, limits);
+        PollUntil([&] { return got.has_value(); });
+        EXPECT_TRUE(got->tooLarge) << download << ": " << got->error;
+        EXPECT_EQ(web_.running(), 0);
+        EXPECT_TRUE(fs::is_empty(dir_));
+    }
 }
 
 TEST_F(Web, CancelStopsATransferWithoutItsCallbackAndRemovesItsPart) {

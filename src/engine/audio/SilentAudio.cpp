@@ -5,6 +5,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "engine/audio/ClipFormat.h"
 #include "engine/audio/PlayedNames.h"
 
 namespace engine {
@@ -31,8 +32,15 @@ public:
 
     AudioClipPtr LoadClip(const std::filesystem::path& file) override {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec) || !std::ifstream(file, std::ios::binary)) {
+        std::ifstream in(file, std::ios::binary);
+        if (!std::filesystem::is_regular_file(file, ec) || !in) {
             log::Error("audio: cannot read " + file.string());
+            return nullptr;
+        }
+        std::string head(kClipHeadBytes, '\0');
+        head.resize(static_cast<std::size_t>(in.read(head.data(), kClipHeadBytes).gcount()));
+        if (!IsClipFormat(head)) {
+            log::Error("audio: cannot load " + file.string() + ": not a WAV, Ogg or MP3 file");
             return nullptr;
         }
         return std::make_shared<SilentClip>(file.stem().string());

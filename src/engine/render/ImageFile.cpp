@@ -14,6 +14,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/ImageLimits.h"
 
 namespace engine {
 namespace {
@@ -79,15 +80,13 @@ private:
 };
 
 // Width and height in pixels, else the viewBox; nothing when the file states neither.
-std::optional<Vector2> SvgSize(RsvgHandle* handle) {
+std::optional<DeclaredSize> SvgSize(RsvgHandle* handle) {
     double w = 0, h = 0;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) && w > 0 && h > 0)
-        return Vector2{static_cast<float>(w), static_cast<float>(h)};
+    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) && w > 0 && h > 0) return DeclaredSize{w, h};
     gboolean hasViewBox = FALSE;
     RsvgRectangle viewBox{};
     rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
-    if (hasViewBox && viewBox.width > 0 && viewBox.height > 0)
-        return Vector2{static_cast<float>(viewBox.width), static_cast<float>(viewBox.height)};
+    if (hasViewBox && viewBox.width > 0 && viewBox.height > 0) return DeclaredSize{viewBox.width, viewBox.height};
     return std::nullopt;
 }
 
@@ -100,12 +99,14 @@ ImagePtr LoadSvg(const std::filesystem::path& file, std::string_view bytes) {
         return nullptr;
     }
     auto size = SvgSize(handle);
-    if (!size) {
-        log::Error("cannot load image " + file.string() + ": no width, height or viewBox");
+    const std::optional<std::string> problem = size ? SizeProblem(*size) : "no width, height or viewBox";
+    if (problem) {
+        log::Error("cannot load image " + file.string() + ": " + *problem);
         g_object_unref(handle);
         return nullptr;
     }
-    return std::make_shared<SvgImage>(file, handle, *size);
+    return std::make_shared<SvgImage>(file, handle,
+                                      Vector2{static_cast<float>(size->width), static_cast<float>(size->height)});
 }
 
 // Decoded by SDL_image, premultiplied into a cairo surface for filtered scaling.
@@ -126,9 +127,17 @@ cairo_surface_t* PremultipliedCopy(SDL_Surface* argb) {
     return out;
 }
 
+// Why the bytes are not a PNG this loader decodes; nothing when they are.
+std::optional<std::string> PngProblem(std::string_view bytes) {
+    auto size = PngDeclaredSize(bytes);
+    return size ? SizeProblem(*size) : "not a PNG file";
+}
+
 ImagePtr LoadPng(const std::filesystem::path& file, std::string_view bytes) {
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-        log::Error("cannot load image " + file.string() + ": " + IMG_GetError());
+    std::optional<std::string> problem = PngProblem(bytes);
+    if (!problem && (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) problem = IMG_GetError();
+    if (problem) {
+        log::Error("cannot load image " + file.string() + ": " + *problem);
         return nullptr;
     }
     SDL_Surface* decoded = bytes.size() > static_cast<std::size_t>(INT_MAX)

@@ -24,14 +24,16 @@ struct WebRequests::Impl {
 WebRequests::WebRequests() : impl_(std::make_unique<Impl>()) {}
 WebRequests::~WebRequests() = default;
 
-int WebRequests::Get(const std::string&, const Headers&, Callback done, int) { return impl_->Refuse(std::move(done)); }
-int WebRequests::Post(const std::string&, const std::string&, const Headers&, Callback done, int) {
+int WebRequests::Get(const std::string&, const Headers&, Callback done, const WebLimits&) {
     return impl_->Refuse(std::move(done));
 }
-int WebRequests::Put(const std::string&, const std::string&, const Headers&, Callback done, int) {
+int WebRequests::Post(const std::string&, const std::string&, const Headers&, Callback done, const WebLimits&) {
     return impl_->Refuse(std::move(done));
 }
-int WebRequests::Download(const std::string&, const std::filesystem::path&, Callback done, int) {
+int WebRequests::Put(const std::string&, const std::string&, const Headers&, Callback done, const WebLimits&) {
+    return impl_->Refuse(std::move(done));
+}
+int WebRequests::Download(const std::string&, const std::filesystem::path&, Callback done, const WebLimits&) {
     return impl_->Refuse(std::move(done));
 }
 

@@ -72,11 +72,12 @@ std::string ClipExtension(AudioType type, const std::string& url) {
 
 // Downloads `url` to a file named `fileName` and hands it to `decode`, or the error to `fail`.
 template <class Decode, class Fail>
-void DownloadThen(const std::string& url, const std::string& fileName, int timeout, Decode decode, Fail fail) {
+void DownloadThen(const std::string& url, const std::string& fileName, const engine::WebLimits& limits,
+                  Decode decode, Fail fail) {
     auto folder = std::make_shared<DownloadFolder>();
     const fs::path file = folder->path() / fileName;
-    net::Run([url, file, timeout, folder](WebRequests& web, WebRequests::Callback done) {
-        return web.Download(url, file, std::move(done), timeout);
+    net::Run({url}, [url, file, limits, folder](WebRequests& web, WebRequests::Callback done) {
+        return web.Download(url, file, std::move(done), limits);
     }, [file, folder, decode = std::move(decode), fail = std::move(fail)](const WebResponse& response) {
         if (!response.ok()) return fail(net::ErrorText(response));
         decode(file);
@@ -85,10 +86,10 @@ void DownloadThen(const std::string& url, const std::string& fileName, int timeo
 
 // The decoded object, or a failure naming what could not be decoded.
 template <class Action, class Load>
-void Decoded(const std::string& url, const std::string& fileName, int timeout, Action action, Load load,
-             const char* what) {
+void Decoded(const std::string& url, const std::string& fileName, const engine::WebLimits& limits, Action action,
+             Load load, const char* what) {
     if (!action) action = [](bool, const NetSys::Error&, auto) {};
-    DownloadThen(url, fileName, timeout,
+    DownloadThen(url, fileName, limits,
         [action, load = std::move(load), what, url](const fs::path& file) {
             auto object = load(file);
             if (!object) return action(true, std::string("cannot decode ") + what + " from " + url, nullptr);
@@ -100,17 +101,17 @@ void Decoded(const std::string& url, const std::string& fileName, int timeout, A
 }  // namespace
 
 void NetSys::GetTexture(const std::string& url, TextureAction actionResult) {
-    Decoded(url, FileStem(url) + ".png", m_TimeoutSeconds, std::move(actionResult),
+    Decoded(url, FileStem(url) + ".png", Limits(BodyKind::Image), std::move(actionResult),
             [](const fs::path& file) { return engine::LoadImage(file); }, "a texture");
 }
 
 void NetSys::GetAssetBundle(const std::string& url, BundleAction actionResult) {
-    Decoded(url, FileStem(url) + ".bundle", m_TimeoutSeconds, std::move(actionResult),
+    Decoded(url, FileStem(url) + ".bundle", Limits(BodyKind::Bundle), std::move(actionResult),
             [](const fs::path& file) { return Master::AssetBundle::LoadFromFile(file); }, "an asset bundle");
 }
 
 void NetSys::GetAudioClip(const std::string& url, ClipAction actionResult, AudioType audioType) {
-    Decoded(url, FileStem(url) + ClipExtension(audioType, url), m_TimeoutSeconds, std::move(actionResult),
+    Decoded(url, FileStem(url) + ClipExtension(audioType, url), Limits(BodyKind::Clip), std::move(actionResult),
             [](const fs::path& file) { return engine::App::Current().audio().LoadClip(file); }, "an audio clip");
 }
 

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/App.h"
+#include "engine/Log.h"
+#include "frame/net_sys/LoggedText.h"
 #include "frame/sys_manager/ObjectBase.h"
 #include "frame/sys_manager/SysManager.h"
 
@@ -38,18 +40,20 @@ private:
     int id_ = 0;
 };
 
-engine::Routine RequestRoutine(Send send, Finish finish) {
+engine::Routine RequestRoutine(Label label, Send send, Finish finish) {
     auto pending = std::make_shared<Pending>();
     Transfer transfer(engine::App::Current().web(), send, pending);
     // A named awaitable: the compiler destroys a temporary one twice.
     engine::WaitUntil answered{[pending] { return pending->done; }};
     co_await std::move(answered);
+    if (pending->response.tooLarge)
+        engine::log::Error(Redacted("NetSys: " + label.url + ": " + pending->response.error, label.secret));
     finish(pending->response);
 }
 
 }  // namespace
 
-void Run(Send send, Finish finish) {
+void Run(Label label, Send send, Finish finish) {
     KXBASE::ObjectBase* root = SysManager::ObjectBase();
     if (!root) {
         engine::WebResponse response;
@@ -57,7 +61,7 @@ void Run(Send send, Finish finish) {
         finish(response);
         return;
     }
-    root->StartCortinue(RequestRoutine(std::move(send), std::move(finish)));
+    root->StartCortinue(RequestRoutine(std::move(label), std::move(send), std::move(finish)));
 }
 
 std::string ErrorText(const engine::WebResponse& response) {

@@ -8,6 +8,7 @@
 
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "frame/net_sys/LoggedText.h"
 #include "frame/net_sys/NetRequest.h"
 #include "presenter/util/Util.h"
 
@@ -32,13 +33,24 @@ std::string FormEncode(const std::string& text) {
     return out;
 }
 
-// Calls back (when there is a callback) with the body as text, or the error text.
-net::Finish TextFinish(NetSys::TextAction action, bool logOutcome) {
-    return [action = std::move(action), logOutcome](const WebResponse& response) {
-        const bool failed = !response.ok();
-        const std::string text = failed ? net::ErrorText(response) : response.body;
-        if (logOutcome && Master::Util::IsLog()) engine::log::Write(engine::log::Level::Debug, "返回：" + text);
-        if (action) action(failed, text);
+// What a text request answers: the body, or the error text.
+std::string OutcomeText(const WebResponse& response) {
+    return response.ok() ? response.body : net::ErrorText(response);
+}
+
+// Calls back (when there is a callback) with the failure flag and the outcome text.
+net::Finish TextFinish(NetSys::TextAction action) {
+    return [action = std::move(action)](const WebResponse& response) {
+        if (action) action(!response.ok(), OutcomeText(response));
+    };
+}
+
+// TextFinish, with the outcome logged first while logging is on.
+net::Finish LoggedTextFinish(NetSys::TextAction action, std::string secret) {
+    return [finish = TextFinish(std::move(action)), secret = std::move(secret)](const WebResponse& response) {
+        if (Master::Util::IsLog())
+            engine::log::Write(engine::log::Level::Debug, "返回：" + net::Logged(OutcomeText(response), secret));
+        finish(response);
     };
 }
 
@@ -52,10 +64,10 @@ void NetSys::GetTime(const std::function<void(bool, int64_t)>& action) const {
 
 void NetSys::Get(const std::string& url, const std::string& token, TextAction actionResult) {
     const WebRequests::Headers headers{{"Content-Type", "application/json"}, {"Authorization", "Bearer " + token}};
-    const int timeout = m_TimeoutSeconds;
-    net::Run([url, headers, timeout](WebRequests& web, WebRequests::Callback done) {
-        return web.Get(url, headers, std::move(done), timeout);
-    }, TextFinish(std::move(actionResult), true));
+    const engine::WebLimits limits = Limits(BodyKind::Text);
+    net::Run({url, token}, [url, headers, limits](WebRequests& web, WebRequests::Callback done) {
+        return web.Get(url, headers, std::move(done), limits);
+    }, LoggedTextFinish(std::move(actionResult), token));
 }
 
 void NetSys::Post(const std::string& serverURL, const std::string& t, TextAction actionResult) {
@@ -63,16 +75,16 @@ void NetSys::Post(const std::string& serverURL, const std::string& t, TextAction
     const std::string body =
         FormEncode(nlohmann::json(t).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     const WebRequests::Headers headers{{"Content-Type", "application/x-www-form-urlencoded"}};
-    const int timeout = m_TimeoutSeconds;
-    net::Run([serverURL, body, headers, timeout](WebRequests& web, WebRequests::Callback done) {
-        return web.Post(serverURL, body, headers, std::move(done), timeout);
-    }, TextFinish(std::move(actionResult), false));
+    const engine::WebLimits limits = Limits(BodyKind::Text);
+    net::Run({serverURL}, [serverURL, body, headers, limits](WebRequests& web, WebRequests::Callback done) {
+        return web.Post(serverURL, body, headers, std::move(done), limits);
+    }, TextFinish(std::move(actionResult)));
 }
 
 void NetSys::GetBytes(const std::string& url, BytesAction actionResult) {
-    const int timeout = m_TimeoutSeconds;
-    net::Run([url, timeout](WebRequests& web, WebRequests::Callback done) {
-        return web.Get(url, {}, std::move(done), timeout);
+    const engine::WebLimits limits = Limits(BodyKind::Text);
+    net::Run({url}, [url, limits](WebRequests& web, WebRequests::Callback done) {
+        return web.Get(url, {}, std::move(done), limits);
     }, [action = std::move(actionResult)](const WebResponse& response) {
         if (!action) return;
         if (!response.ok()) return action(true, net::ErrorText(response), std::nullopt);
@@ -84,9 +96,9 @@ void NetSys::UploadByPut(const std::string& url, const std::vector<uint8_t>& con
                          std::function<void(bool)> actionResult) {
     const std::string body(contentBytes.begin(), contentBytes.end());
     const WebRequests::Headers headers{{"Content-Type", ""}};
-    const int timeout = m_TimeoutSeconds;
-    net::Run([url, body, headers, timeout](WebRequests& web, WebRequests::Callback done) {
-        return web.Put(url, body, headers, std::move(done), timeout);
+    const engine::WebLimits limits = Limits(BodyKind::Text);
+    net::Run({url}, [url, body, headers, limits](WebRequests& web, WebRequests::Callback done) {
+        return web.Put(url, body, headers, std::move(done), limits);
     }, [action = std::move(actionResult)](const WebResponse& response) {
         if (action) action(!response.ok());
     });

@@ -2,8 +2,10 @@
 // The frame's HTTP system: single requests over the engine's web layer, each a routine on the
 // frame's root object that waits for its response, calls back once and releases the request on
 // every path (also when the routine is abandoned). Every callback gets a failure flag first: true
-// on a transport error, an HTTP error status or a timeout. The game itself talks to the network
-// only through the native SDK.
+// on a transport error, an HTTP error status, a timeout or a body past its cap. The game itself
+// talks to the network only through the native SDK.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +15,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Renderer.h"
+#include "engine/Web.h"
 #include "frame/sys_manager/ISys.h"
 #include "presenter/assets/AssetBundle.h"
 
@@ -34,9 +37,16 @@ public:
     // Without it a request that hangs would never call back.
     static constexpr int DefaultTimeoutSeconds = 30;
 
+    // What an answer becomes, each with its own cap on the body (defaults indexed by kind): text
+    // for Get, Post, GetBytes and UploadByPut, then textures, audio clips and asset bundles. Past
+    // its cap a transfer stops there and the request fails.
+    enum class BodyKind { Text, Image, Clip, Bundle };
+    static constexpr std::array<std::size_t, 4> DefaultMaxBodyBytes{4 << 20, 16 << 20, 16 << 20, 256 << 20};
+
     // At once: the device's UTC time in whole seconds (rounded).
     void GetTime(const std::function<void(bool failed, int64_t seconds)>& action) const;
-    // JSON headers and the bearer token; the outcome is logged (never the token) while logging is on.
+    // JSON headers and the bearer token; while logging is on the outcome is logged, cut short and
+    // with the token shown as "***".
     void Get(const std::string& url, const std::string& token, TextAction actionResult);
     // The text as a JSON string literal, sent as a form post.
     void Post(const std::string& serverURL, const std::string& t, TextAction actionResult);
@@ -48,10 +58,18 @@ public:
     void UploadByPut(const std::string& url, const std::vector<uint8_t>& contentBytes,
                      std::function<void(bool failed)> actionResult);
 
-    void SetTimeoutSeconds(int seconds) { m_TimeoutSeconds = seconds; }
+    // libcurl reads 0 as no timeout at all, so 0 or less is the default.
+    void SetTimeoutSeconds(int seconds) { m_TimeoutSeconds = seconds > 0 ? seconds : DefaultTimeoutSeconds; }
+    int TimeoutSeconds() const { return m_TimeoutSeconds; }
+    void SetMaxBodyBytes(BodyKind kind, std::size_t bytes) { m_MaxBodyBytes[static_cast<std::size_t>(kind)] = bytes; }
 
 private:
+    engine::WebLimits Limits(BodyKind kind) const {
+        return {m_TimeoutSeconds, m_MaxBodyBytes[static_cast<std::size_t>(kind)]};
+    }
+
     int m_TimeoutSeconds = DefaultTimeoutSeconds;
+    std::array<std::size_t, 4> m_MaxBodyBytes = DefaultMaxBodyBytes;
 };
 
 }  // namespace KXBASE

@@ -1,0 +1,15 @@
+#pragma once
+// The clip formats the game plays (WAV, Ogg, MP3), told by their first bytes as SDL_mixer tells
+// them: the silent backend refuses what the mixer would, so a headless run fails where a run with
+// sound fails.
+#include <cstddef>
+#include <string_view>
+
+namespace engine {
+
+// At most the first kClipHeadBytes of a file are looked at.
+constexpr std::size_t kClipHeadBytes = 12;
+
+bool IsClipFormat(std::string_view head);
+
+}  // namespace engine
