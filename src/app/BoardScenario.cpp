@@ -129,6 +129,7 @@ void BoardSession::Touch(engine::Vector2 point) {
 
 ShotResult BoardSession::Shoot(int column, std::optional<int64_t> next) {
     RUVU::DataMgr& data = *game().DataMgr;
+    const int64_t drawn = data.MainData.targetball;
     if (next) data.MainData.targetball = *next;
     const int before = board().GetBlockCount();
     Touch(game().InPutMgr->ColumnPoint(column));
@@ -137,6 +138,8 @@ ShotResult BoardSession::Shoot(int column, std::optional<int64_t> next) {
     result.shot = shots_++;
     result.column = column;
     result.accepted = board().GetBlockCount() != before;
+    // A refused shot changes nothing: its `next` would otherwise wait after the following shot.
+    if (!result.accepted) data.MainData.targetball = drawn;
     result.board = Values();
     if (result.accepted) {
         result.combo = board().GetCombo();

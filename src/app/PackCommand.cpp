@@ -32,7 +32,9 @@ int RunPack(const PackOptions& options) {
     settings.from = options.from;
     settings.to = options.to.empty() ? options.from : options.to;
     settings.encrypt.insert(options.encrypt.begin(), options.encrypt.end());
-    settings.key = options.bundleKey.empty() ? Master::SAssetsManager::bundleKey() : options.bundleKey;
+    // An empty key given on purpose would seal with the built-in one, which anyone can read.
+    if (options.bundleKey && options.bundleKey->empty()) return Fail("--bundle-key: the key is empty", 2);
+    settings.key = options.bundleKey.value_or(Master::SAssetsManager::bundleKey());
     try {
         for (const auto& bundle : Master::PackBundles(settings)) {
             std::printf("%s: %zu files\n", bundle.name.c_str(), bundle.fileCount);

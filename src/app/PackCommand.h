@@ -1,5 +1,6 @@
 #pragma once
 // `mergeup pack`: builds the asset bundles and their index that a build ships.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ struct PackOptions {
     std::string from;
     std::string to;                    // empty: the same folder as `from`
     std::vector<std::string> encrypt;  // "jsonmeta" or package names
-    std::string bundleKey;             // empty: the game's bundle key setting
+    std::optional<std::string> bundleKey;   // none: the game's bundle key setting
 };
 
 // Adds the subcommand to `cli`; when it was given (`command->parsed()`), run RunPack(options).

@@ -2,12 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/DefaultAssets.h"
 #include "ops/AdConfigCheck.h"
+#include "ops/InputFile.h"
 #include "ops/LanguageCheck.h"
 #include "sdk/ab/CoreConfigCheck.h"
 
@@ -27,35 +27,43 @@ std::string Line(const std::filesystem::path& file, const Quarn::ConfigProblem& 
     return file.string() + ": " + (problem.pointer.empty() ? "" : problem.pointer + ": ") + problem.what;
 }
 
+FileCheck Refused(const std::string& line) {
+    FileCheck check;
+    check.lines.push_back(line);
+    return check;
+}
+
 }  // namespace
 
+FileCheck CheckConfigText(const std::filesystem::path& file, const std::string& text, const std::filesystem::path& assets) {
+    try {
+        const nlohmann::json document = ParseInputJson(file, text);
+        FileCheck check;
+        check.kind = KindOf(document);
+        if (check.kind == ConfigKind::Unknown)
+            return Refused(file.string() +
+                           ": neither a numeric configuration, an advert configuration nor a language table");
+        check.readable = true;
+        Quarn::ConfigProblems problems;
+        if (check.kind == ConfigKind::Numeric) problems = Quarn::CheckGameCoreConfig(document);
+        if (check.kind == ConfigKind::Advert) problems = CheckAdConfig(document);
+        if (check.kind == ConfigKind::Language) problems = CheckLanguageTable(document);
+        for (const auto& problem : problems) check.lines.push_back(Line(file, problem));
+        if (check.kind == ConfigKind::Language)
+            for (const auto& [package, problem] : CheckPackageTextKeys(document, assets / "fairygui"))
+                check.lines.push_back(Line(package, problem));
+        return check;
+    } catch (const InputFileError& e) {
+        return Refused(e.what());
+    }
+}
+
 FileCheck CheckConfigFile(const std::filesystem::path& file, const std::filesystem::path& assets) {
-    FileCheck check;
-    std::ifstream in(file);
-    if (!in) {
-        check.lines.push_back(file.string() + ": cannot be read");
-        return check;
+    try {
+        return CheckConfigText(file, ReadInputFile(file), assets);
+    } catch (const InputFileError& e) {
+        return Refused(e.what());
     }
-    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-    if (document.is_discarded()) {
-        check.lines.push_back(file.string() + ": not JSON");
-        return check;
-    }
-    check.kind = KindOf(document);
-    if (check.kind == ConfigKind::Unknown) {
-        check.lines.push_back(file.string() + ": neither a numeric configuration, an advert configuration nor a language table");
-        return check;
-    }
-    check.readable = true;
-    Quarn::ConfigProblems problems;
-    if (check.kind == ConfigKind::Numeric) problems = Quarn::CheckGameCoreConfig(document);
-    if (check.kind == ConfigKind::Advert) problems = CheckAdConfig(document);
-    if (check.kind == ConfigKind::Language) problems = CheckLanguageTable(document);
-    for (const auto& problem : problems) check.lines.push_back(Line(file, problem));
-    if (check.kind == ConfigKind::Language)
-        for (const auto& [package, problem] : CheckPackageTextKeys(document, assets / "fairygui"))
-            check.lines.push_back(Line(package, problem));
-    return check;
 }
 
 CLI::App* AddCheckConfigCommand(CLI::App& cli, CheckConfigOptions& options) {

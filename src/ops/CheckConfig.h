@@ -27,6 +27,8 @@ struct FileCheck {
 
 // Checks one file; the language table also against the packages under `assets`/fairygui.
 FileCheck CheckConfigFile(const std::filesystem::path& file, const std::filesystem::path& assets);
+// The same for the text already read from `file`, so the text checked can be the text used.
+FileCheck CheckConfigText(const std::filesystem::path& file, const std::string& text, const std::filesystem::path& assets);
 
 CLI::App* AddCheckConfigCommand(CLI::App& cli, CheckConfigOptions& options);
 // 0 clean, 1 with problems, 2 when a file cannot be read or is of no known kind.

@@ -1,10 +1,11 @@
 #include "ops/LanguageCheck.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
+
+#include "ops/InputFile.h"
 
 namespace ops {
 namespace {
@@ -103,8 +104,7 @@ std::vector<PackageProblem> CheckPackageTextKeys(const nlohmann::json& document,
         if (std::filesystem::exists(entry.path() / "package.json")) files.push_back(entry.path() / "package.json");
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        std::ifstream in(file);
-        const nlohmann::json package = nlohmann::json::parse(in, nullptr, false);
+        const nlohmann::json package = ReadInputJson(file);
         std::vector<std::pair<std::string, std::string>> texts;
         TextsOf(package, "", texts);
         for (const auto& [at, text] : texts)

@@ -19,6 +19,7 @@ struct PackageProblem {
 };
 
 // Texts in the packages under `fairyguiDir` written as keys ("Dialog.child") that the table lacks.
+// Throws InputFileError for a package file that cannot be read or is not JSON.
 std::vector<PackageProblem> CheckPackageTextKeys(const nlohmann::json& document, const std::filesystem::path& fairyguiDir);
 
 }  // namespace ops

@@ -5,11 +5,14 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
+#include <limits>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/DefaultAssets.h"
 #include "ops/CheckConfig.h"
+#include "ops/InputFile.h"
 #include "ops/sim/Jobs.h"
 #include "ops/sim/Report.h"
 
@@ -60,7 +63,13 @@ std::pair<int64_t, int64_t> ParseShard(const std::string& text) {
 fs::path PlayAssets(const SimulateOptions& o, const fs::path& scratch) {
     const fs::path assets = Assets(o);
     if (o.config.empty()) return assets;
-    const FileCheck check = CheckConfigFile(o.config, assets);
+    std::string text;
+    try {
+        text = ReadInputFile(o.config);
+    } catch (const InputFileError& e) {
+        throw InputError(std::string("--config ") + e.what());
+    }
+    const FileCheck check = CheckConfigText(o.config, text, assets);
     if (!check.readable) throw InputError("--config " + check.lines.at(0));
     if (check.kind != ConfigKind::Numeric) throw InputError("--config " + o.config + ": not a numeric configuration");
     if (!check.lines.empty()) {
@@ -74,7 +83,9 @@ fs::path PlayAssets(const SimulateOptions& o, const fs::path& scratch) {
     for (const auto& entry : fs::directory_iterator(assets / "jsonmeta"))
         if (entry.path().filename() != "game_core_config.json")
             fs::create_symlink(fs::absolute(entry.path()), copy / "jsonmeta" / entry.path().filename());
-    fs::copy_file(o.config, copy / "jsonmeta/game_core_config.json");
+    // The text checked is the text played, whatever happens to the file meanwhile.
+    if (!(std::ofstream(copy / "jsonmeta/game_core_config.json", std::ios::binary) << text))
+        throw std::runtime_error("cannot write " + (copy / "jsonmeta/game_core_config.json").string());
     return copy;
 }
 
@@ -96,6 +107,10 @@ SimSettings Settings(const SimulateOptions& o) {
 int Simulate(const SimulateOptions& o, const BotBoardFactory& factory) {
     SimSettings settings = Settings(o);
     const auto [shard, shards] = o.shard.empty() ? std::pair<int64_t, int64_t>{1, 1} : ParseShard(o.shard);
+    // A slice's bounds are K × P / N in 64 bits.
+    if (const int64_t most = std::numeric_limits<int64_t>::max() / shards; settings.players > most)
+        throw InputError("--players " + std::to_string(settings.players) + ": at most " + std::to_string(most) +
+                         " with --shard " + o.shard);
     const fs::path out = o.out;
     Writable(out);
     const fs::path scratch = out / ".work";
@@ -129,14 +144,19 @@ int Merge(const SimulateOptions& o) {
     std::vector<bool> seen;
     for (std::size_t i = 1; i < o.merge.size(); ++i) {
         const fs::path dir = o.merge[i];
-        std::ifstream runFile(dir / "run.json"), players(dir / "players.csv"), balances(dir / "balances.csv");
-        if (!runFile || !players || !balances) throw InputError(dir.string() + ": not a shard folder (run.json, players.csv, balances.csv)");
+        for (const char* file : {"run.json", "players.csv", "balances.csv"})
+            if (!fs::exists(dir / file)) throw InputError(dir.string() + ": not a shard folder (run.json, players.csv, balances.csv)");
+        const nlohmann::json runJson = ReadInputJson(dir / "run.json");
         RunRecord run;
         try {
-            run = RunFromJson(nlohmann::json::parse(runFile));
+            run = RunFromJson(runJson);
         } catch (const std::exception& e) {
             throw InputError((dir / "run.json").string() + ": " + e.what());
         }
+        // Every slice needs a folder of its own, so more slices than folders can never merge.
+        if (run.shards < 1 || run.shards > static_cast<int64_t>(o.merge.size() - 1))
+            throw InputError((dir / "run.json").string() + ": " + std::to_string(run.shards) + " slices but " +
+                             std::to_string(o.merge.size() - 1) + " shard folders given");
         if (!first) {
             first = run;
             seen.assign(static_cast<std::size_t>(run.shards), false);
@@ -148,6 +168,7 @@ int Merge(const SimulateOptions& o) {
         if (run.shard < 1 || run.shard > run.shards || seen[run.shard - 1])
             throw InputError(dir.string() + ": shard " + std::to_string(run.shard) + " given twice or out of range");
         seen[run.shard - 1] = true;
+        std::istringstream players(ReadInputFile(dir / "players.csv")), balances(ReadInputFile(dir / "balances.csv"));
         try {
             for (PlayerRow& row : ReadRows(players, balances, dir.string())) rows.push_back(std::move(row));
         } catch (const std::runtime_error& e) {
@@ -189,6 +210,8 @@ int RunSimulate(const SimulateOptions& o, const BotBoardFactory& factory) {
     try {
         return o.merge.empty() ? Simulate(o, factory) : Merge(o);
     } catch (const InputError& e) {
+        return Fail(e.what(), 2);
+    } catch (const InputFileError& e) {
         return Fail(e.what(), 2);
     } catch (const std::exception& e) {
         return Fail(e.what(), 1);

@@ -1,6 +1,7 @@
 // The configuration checks as an operator meets them: the shipped files pass, and each kind of
 // mistake in an edited copy is named by its JSON pointer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "ops/AdConfigCheck.h"
 #include "ops/CheckConfig.h"
 #include "ops/LanguageCheck.h"
+#include "ops_command.h"
 #include "presenter/util/Base64.h"
 #include "sdk/ab/CoreConfigCheck.h"
 #include "sdk/ab/GameCoreConfig.h"
@@ -172,6 +174,42 @@ TEST(CheckConfig, ExitCodesTellCleanFromProblemsFromUnreadable) {
     for (const char* name : {"text.json", "other.json", "absent.json"})
         EXPECT_EQ(ops::RunCheckConfig({{(dir.path() / "broken.json").string(), (dir.path() / name).string()}, assets}), 2)
             << name;
+}
+
+// Whatever sits where a file is named, the tools refuse it with one line: a folder, a FIFO (which
+// would block the reader), a numeric file nested too deep to check, a package file that is a folder.
+TEST(CheckConfig, AFileThatIsNotARegularJsonFileEndsWithCodeTwoAndOneLine) {
+    testing_support::TempDir dir{"check-unreadable"};
+    const fs::path folder = dir.path() / "folder.json", fifo = dir.path() / "fifo.json", deep = dir.path() / "deep.json";
+    fs::create_directories(folder);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(deep) << R"({"version": )" << std::string(100000, '[') << std::string(100000, ']') << "}";
+    const fs::path packages = dir.path() / "assets";
+    fs::create_directories(packages / "fairygui/Broken/package.json");
+    const std::string simulate =
+        "simulate --players 1 --shots 1 --quiet --out " + (dir.path() / "out").string() + " --config ";
+    struct Case {
+        std::string args;
+        std::string names;
+    };
+    const Case cases[] = {
+        {"check-config " + folder.string(), folder.string()},
+        {"check-config " + fifo.string(), fifo.string()},
+        {"check-config " + deep.string(), deep.string()},
+        {"check-config --assets " + packages.string() + " " + (Assets() / "jsonmeta/language_config.json").string(),
+         (packages / "fairygui/Broken/package.json").string()},
+        {simulate + folder.string(), folder.string()},
+        {simulate + fifo.string(), fifo.string()},
+        {simulate + deep.string(), deep.string()},
+    };
+    for (const Case& c : cases) {
+        const ops_test::Outcome run = ops_test::RunOps(c.args, dir.path());
+        EXPECT_EQ(run.exitCode, 2) << c.args << "\n" << run.err;
+        EXPECT_EQ(run.errLines(), 1) << c.args << "\n" << run.err;
+        EXPECT_EQ(run.err.rfind("mergeup: ", 0), 0u) << c.args << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.names), std::string::npos) << c.args << "\n" << run.err;
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / "out/players.csv"));
 }
 
 // The game refuses exactly what the checker finds: the same rules name the problem.

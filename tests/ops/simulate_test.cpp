@@ -1,20 +1,28 @@
 // The economy simulator: bots on the real board, reports that a seed fixes byte for byte however the
 // players are spread over jobs and shards, and bad input refused before anything plays.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/BotBoardSession.h"
 #include "ops/Simulate.h"
 #include "ops/sim/PlayerRow.h"
+#include "ops_command.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -46,6 +54,53 @@ std::vector<ops::PlayerRow> Rows(const fs::path& out) {
 
 const char* const kReportFiles[] = {"players.csv", "balances.csv", "summary.json", "run.json"};
 
+// Two players, each far longer than the test, on two jobs, printing nothing. A job left alone would
+// play on until its player ends.
+pid_t StartSimulate(const fs::path& out) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execl(MERGEUP_BINARY, "mergeup", "simulate", "--players", "2", "--shots", "100000000", "--jobs", "2", "--quiet",
+              "--out", out.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// The state letter and the parent of a process, from its /proc stat line ("pid (name) S ppid ...").
+std::optional<std::pair<char, pid_t>> StateAndParent(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto name = line.rfind(')');
+    if (name == std::string::npos) return std::nullopt;
+    std::istringstream rest(line.substr(name + 1));
+    char state = 0;
+    pid_t parent = 0;
+    if (!(rest >> state >> parent)) return std::nullopt;
+    return std::pair{state, parent};
+}
+
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t pid = std::stoi(name);
+        if (const auto found = StateAndParent(pid); found && found->second == parent) children.push_back(pid);
+    }
+    return children;
+}
+
+// Gone, or a zombie that nothing reaps.
+bool Ended(pid_t pid) {
+    const auto found = StateAndParent(pid);
+    return !found || found->first == 'Z';
+}
+
 class Simulate : public ::testing::Test {
 protected:
     testing_support::TempDir dir{"simulate"};
@@ -75,9 +130,17 @@ TEST_F(Simulate, ASeedGivesTheSameFilesWhateverTheJobsAndShards) {
     for (const char* file : {"balances.png", "highest.png", "awards.png", "index.html"})
         EXPECT_TRUE(fs::exists(dir.path() / "merged" / file)) << file;
 
-    // A shard missing from the merge is refused.
+    // A shard missing from the merge is refused, and so is a run claiming more slices than there are
+    // folders, or rows that are not a file.
     shards.pop_back();
     merge.merge = shards;
+    EXPECT_EQ(ops::RunSimulate(merge, app::MakeBotBoard), 2);
+    fs::remove(dir.path() / "shard2/balances.csv");
+    ASSERT_EQ(mkfifo((dir.path() / "shard2/balances.csv").c_str(), 0600), 0);
+    EXPECT_EQ(ops::RunSimulate(merge, app::MakeBotBoard), 2);
+    nlohmann::json run = nlohmann::json::parse(Text(dir.path() / "shard1/run.json"));
+    run["shards"] = 9000000000000000000;
+    std::ofstream(dir.path() / "shard1/run.json") << run.dump();
     EXPECT_EQ(ops::RunSimulate(merge, app::MakeBotBoard), 2);
 }
 
@@ -121,13 +184,48 @@ TEST_F(Simulate, BadInputIsRefusedBeforeAnythingPlays) {
     }
 }
 
-TEST_F(Simulate, TheCommandRefusesNonNumericOptionsWithOneLine) {
-    const std::string command = std::string(MERGEUP_BINARY) + " simulate --players many --shots 5 --out " +
-                                (dir.path() / "x").string() + " 2>" + (dir.path() / "err").string();
-    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2);
-    const std::string err = Text(dir.path() / "err");
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_TRUE(err.starts_with("mergeup:")) << err;
+TEST_F(Simulate, TheCommandRefusesCountsItCannotPlayWithOneLine) {
+    const std::string out = " --out " + (dir.path() / "x").string();
+    // The second slice of these players starts at 2 × P / 2, beyond 64 bits.
+    for (const std::string counts : {"--players many --shots 5", "--players 9000000000000000000 --shots 1 --shard 2/2"}) {
+        const ops_test::Outcome run = ops_test::RunOps("simulate " + counts + out, dir.path());
+        EXPECT_EQ(run.exitCode, 2) << counts << "\n" << run.err;
+        EXPECT_EQ(run.errLines(), 1) << counts << "\n" << run.err;
+        EXPECT_TRUE(run.err.starts_with("mergeup:")) << counts << "\n" << run.err;
+        EXPECT_FALSE(fs::exists(dir.path() / "x/players.csv")) << counts;
+    }
+}
+
+// A file size limit fails every write past it, as a full disk does: the jobs' rows and the bots'
+// stores alike. However many jobs meet it, the run says so once.
+TEST_F(Simulate, AFullDiskEndsTheRunWithOneLine) {
+    const ops_test::Outcome run =
+        ops_test::RunOps("simulate --players 8 --shots 40 --jobs 4 --quiet --out " + (dir.path() / "full").string(),
+                         dir.path(), "trap '' XFSZ; ulimit -f 16; ");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.errLines(), 1) << run.err;
+    EXPECT_TRUE(run.err.starts_with("mergeup: simulate: ")) << run.err;
+    EXPECT_FALSE(fs::exists(dir.path() / "full/players.csv"));
+}
+
+// The jobs play for their parent only: a parent stopped or killed leaves none of them playing on.
+TEST_F(Simulate, TheJobsEndWithTheirParent) {
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        const pid_t parent = StartSimulate(dir.path() / "long");
+        std::vector<pid_t> jobs;
+        for (int wait = 0; wait < 300 && jobs.size() < 2; ++wait) {
+            usleep(100000);
+            jobs = ChildrenOf(parent);
+        }
+        kill(parent, signal);
+        waitpid(parent, nullptr, 0);
+        EXPECT_EQ(jobs.size(), 2u) << signal;
+        auto playing = [&] { return std::count_if(jobs.begin(), jobs.end(), [](pid_t job) { return !Ended(job); }); };
+        for (int wait = 0; wait < 100 && playing() > 0; ++wait) usleep(100000);
+        EXPECT_EQ(playing(), 0) << signal;
+        for (pid_t job : jobs)
+            if (!Ended(job)) kill(job, SIGKILL);
+    }
 }
 
 }  // namespace

@@ -54,6 +54,27 @@ TEST(BoardCommand, PrintsOneLinePerShot) {
     EXPECT_EQ(second["combo"], 1);
 }
 
+// Column 0's row 5 holds an 8, so the 16 waiting cannot go there. The refused shot's `next` is a value
+// the game never draws, so it shows wherever it lands.
+TEST(BoardCommand, ARefusedShotChangesNothingNotEvenTheValueThatWaitsNext) {
+    const std::string board = R"({"board": [[2,0,0,0,0],[4,0,0,0,0],[2,0,0,0,0],[4,0,0,0,0],[2,0,0,0,0],[8,0,0,0,0],)"
+                              R"([0,0,0,0,0]], "waiting": 16, "gamepower": 0, "shots": )";
+    const Outcome refused = Board(board + R"([{"column": 0, "next": 1073741824}, {"column": 2}]})", "--seed 5");
+    const Outcome plain = Board(board + R"([{"column": 2}]})", "--seed 5");
+    ASSERT_EQ(refused.exitCode, 0) << refused.err;
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ASSERT_EQ(refused.out.size(), 2u);
+    ASSERT_EQ(plain.out.size(), 1u);
+    const auto first = nlohmann::json::parse(refused.out[0]);
+    EXPECT_FALSE(first["accepted"]);
+    EXPECT_EQ(first["waiting"], 16);
+    auto after = nlohmann::json::parse(refused.out[1]);
+    EXPECT_TRUE(after["accepted"]);
+    EXPECT_NE(after["waiting"], 1073741824);
+    after["shot"] = 0;
+    EXPECT_EQ(after, nlohmann::json::parse(plain.out[0]));
+}
+
 TEST(BoardCommand, AMalformedScenarioEndsWithCodeTwoNamingTheField) {
     const Outcome run = Board(std::string(R"({"board": )") + kBoard +
                           R"(, "waiting": 4, "gamepower": 0, "shots": [{"column": 5}]})");

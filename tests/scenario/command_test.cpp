@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -138,6 +139,40 @@ TEST(Command, AnUnusableStoreEndsWithCodeOne) {
     EXPECT_TRUE(std::filesystem::is_symlink(linked.path() / "prefs.db"));
 }
 
+// A copy of the assets in `dir` whose index lists one bundle for `package`, a bundle that does not open.
+std::filesystem::path AssetsWithBrokenBundle(const std::filesystem::path& dir, const std::string& package) {
+    const auto assets = dir / "assets";
+    std::filesystem::copy(MERGEUP_SOURCE_DIR "/assets", assets, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(assets / "StreamingAssets");
+    const std::string bundle = package + "_fui_bundle";
+    std::ofstream(assets / "StreamingAssets" / bundle) << "\x13\x07 random bytes, no archive";
+    std::ofstream(assets / "AssetBuildResult.json") << "{\"allAssetBundleNames\": [\"" << bundle << "\"]}";
+    return assets;
+}
+
+// A new player's first ten seconds, the loading screen and the board screen with what they open.
+Result PlayTenSeconds(const std::filesystem::path& dir, const std::filesystem::path& assets) {
+    return RunMergeup("--headless --frames 600 --data-dir " + (dir / "data").string() + " --assets " + assets.string() +
+                      " --host-settings " + MERGEUP_SOURCE_DIR + "/assets/host-settings/player.json");
+}
+
+// The packages docs/asset-bundles.md says the run cannot start without: the first cell of each row
+// of its table whose second cell begins "at start".
+std::set<std::string> PackagesTheDocsNeedAtStart() {
+    std::ifstream docs(MERGEUP_SOURCE_DIR "/docs/asset-bundles.md");
+    std::set<std::string> packages;
+    for (std::string line; std::getline(docs, line);) {
+        const auto cell = line.find(" | ", 1);
+        if (!line.starts_with("| `") || cell == std::string::npos || line.compare(cell + 3, 8, "at start") != 0) continue;
+        for (auto open = line.find('`'); open < cell;) {
+            const auto close = line.find('`', open + 1);
+            packages.insert(line.substr(open + 1, close - open - 1));
+            open = line.find('`', close + 1);
+        }
+    }
+    return packages;
+}
+
 // Without its loading screen or its board screen there is no game to play: a bundle of their
 // packages that does not open stops the run, where a dialog's only keeps that dialog closed.
 TEST(Command, AScreenPackageThatDoesNotOpenEndsWithCodeOne) {
@@ -148,15 +183,9 @@ TEST(Command, AScreenPackageThatDoesNotOpenEndsWithCodeOne) {
     for (const Case& c : {Case{"LoadingPanel", "the loading screen"}, Case{"Game", "the board screen"},
                           Case{"MainView", "the board screen"}}) {
         TempDir dir("command-screen");
-        const auto assets = dir.path() / "assets";
-        std::filesystem::copy(MERGEUP_SOURCE_DIR "/assets", assets, std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(assets / "StreamingAssets");
+        const auto assets = AssetsWithBrokenBundle(dir.path(), c.package);
         const std::string bundle = std::string(c.package) + "_fui_bundle";
-        std::ofstream(assets / "StreamingAssets" / bundle) << "\x13\x07 random bytes, no archive";
-        std::ofstream(assets / "AssetBuildResult.json") << "{\"allAssetBundleNames\": [\"" << bundle << "\"]}";
-        const Result r = RunMergeup("--headless --frames 600 --data-dir " + (dir.path() / "data").string() + " --assets " +
-                                    assets.string() + " --host-settings " + MERGEUP_SOURCE_DIR +
-                                    "/assets/host-settings/player.json");
+        const Result r = PlayTenSeconds(dir.path(), assets);
         EXPECT_EQ(r.exitCode, 1) << c.package;
         EXPECT_EQ(Lines(r.output), 1) << r.output;
         EXPECT_EQ(r.output.rfind(std::string("mergeup: ") + c.screen + " cannot start: ", 0), 0u) << r.output;
@@ -169,6 +198,26 @@ TEST(Command, AScreenPackageThatDoesNotOpenEndsWithCodeOne) {
         const Result board = RunMergeup("board --assets " + assets.string() + " < " + (dir.path() / "scenario.json").string());
         EXPECT_EQ(board.exitCode, 1) << c.package;
         EXPECT_EQ(board.output.rfind("mergeup: board: the board screen cannot start: ", 0), 0u) << board.output;
+    }
+}
+
+// The docs and the game agree on the packages a start cannot do without: each one the docs name stops
+// the run, and the first seconds go on without any other.
+TEST(Command, TheRunStopsAtStartWithoutExactlyThePackagesTheDocsName) {
+    const std::set<std::string> needed = PackagesTheDocsNeedAtStart();
+    const std::filesystem::path packages = MERGEUP_SOURCE_DIR "/assets/fairygui";
+    for (const std::string& package : needed) EXPECT_TRUE(std::filesystem::is_directory(packages / package)) << package;
+    for (const auto& entry : std::filesystem::directory_iterator(packages)) {
+        const std::string package = entry.path().filename().string();
+        TempDir dir("command-package");
+        const Result r = PlayTenSeconds(dir.path(), AssetsWithBrokenBundle(dir.path(), package));
+        if (needed.contains(package)) {
+            EXPECT_EQ(r.exitCode, 1) << package << "\n" << r.output;
+            EXPECT_NE(r.output.find(" cannot start: AssetBundle failed to open "), std::string::npos)
+                << package << "\n" << r.output;
+        } else {
+            EXPECT_EQ(r.exitCode, 0) << package << "\n" << r.output;
+        }
     }
 }
 

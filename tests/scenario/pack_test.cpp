@@ -66,6 +66,11 @@ TEST(Pack, BadInputExitsWithTwoAndWritesNothing) {
     std::ofstream(dir.path() / "jsonmeta/a.json") << "{}";
     EXPECT_EQ(Pack({"--from", (dir.path() / "missing").string()}), 2);
     EXPECT_EQ(Pack({"--from", dir.path().string(), "--encrypt", "Nope"}), 2);
+    // An empty key would seal with the built-in one, which every copy of the game knows.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Pack({"--from", dir.path().string(), "--encrypt", "jsonmeta", "--bundle-key", ""}), 2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "mergeup: pack: --bundle-key: the key is empty\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "StreamingAssets"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "AssetBuildResult.json"));
     EXPECT_EQ(Pack({"--from", dir.path().string()}), 0);
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "StreamingAssets/jsonmeta"));
