@@ -11,17 +11,56 @@ namespace {
 
 using nlohmann::json;
 
-// An integer every integer member changes, unless it is 64 bits wide, and a double a float cannot keep.
-const json kWideProbe = std::numeric_limits<int64_t>::max();
-const json kTinyProbe = 1e-300;
+// What every number of a document is replaced by. Each number gets its own probes, rising in document
+// order, so numbers read as the keys of a table keyed by number (stored as [[key, value], ...]) stay
+// apart and in their order: equal probes would merge the entries and leave all but one unchecked.
+struct Probes {
+    json wide, tiny;
+};
 
-json Probed(const json& value, const json& probe) {
-    if (value.is_number()) return probe;
-    json copy = value;
-    if (value.is_structured())
-        for (auto it = copy.begin(); it != copy.end(); ++it) *it = Probed(*it, probe);
-    return copy;
+// The wide probe is one an int member changes (int32 wraps it, still rising) unless it is 64 bits
+// wide; the tiny probe one a float cannot keep (its fraction is below a float's precision).
+constexpr int64_t kWideBase = std::numeric_limits<int64_t>::max() - std::numeric_limits<int32_t>::max();
+constexpr double kTinyFraction = 0x1p-24;
+
+void Probe(const json& value, Probes& probes, int64_t& count) {
+    if (value.is_number()) {
+        probes = {kWideBase + count, static_cast<double>(count + 1) + kTinyFraction};
+        ++count;
+    } else if (value.is_object()) {
+        probes = {json::object(), json::object()};
+        for (const auto& [key, member] : value.items()) {
+            Probes inner;
+            Probe(member, inner, count);
+            probes.wide[key] = std::move(inner.wide);
+            probes.tiny[key] = std::move(inner.tiny);
+        }
+    } else if (value.is_array()) {
+        probes = {json::array(), json::array()};
+        for (const json& element : value) {
+            Probes inner;
+            Probe(element, inner, count);
+            probes.wide.push_back(std::move(inner.wide));
+            probes.tiny.push_back(std::move(inner.tiny));
+        }
+    } else {
+        probes = {value, value};
+    }
 }
+
+// One value of the document in the probes sent for it and in what the record wrote back.
+struct Place {
+    struct Pair {
+        const json& wide;
+        const json& tiny;
+    };
+    Pair sent, back;
+
+    template <class Key>
+    Place operator[](const Key& key) const {
+        return {{sent.wide[key], sent.tiny[key]}, {back.wide[key], back.tiny[key]}};
+    }
+};
 
 template <class Int>
 std::string Range() {
@@ -39,21 +78,23 @@ struct Walk {
             problems.push_back({at, v.dump() + " is outside " + Range<Int>()});
     }
 
-    void Leaf(const json& v, const json& wide, const json& tiny, const std::string& at) {
-        if (wide.is_number_integer() && wide == kWideProbe) Integer<int64_t>(v, at);
-        else if (wide.is_number_integer() && wide == -1) Integer<int32_t>(v, at);
-        else if (wide.is_number_float() && tiny != kTinyProbe && !FitsFloat(v))
+    void Leaf(const json& v, const Place& place, const std::string& at) {
+        const int64_t wide = place.sent.wide.get<int64_t>();
+        if (place.back.wide.is_number_integer() && place.back.wide == wide) Integer<int64_t>(v, at);
+        else if (place.back.wide.is_number_integer() && place.back.wide == static_cast<int32_t>(wide)) Integer<int32_t>(v, at);
+        else if (place.back.wide.is_number_float() && place.back.tiny != place.sent.tiny && !FitsFloat(v))
             problems.push_back({at, v.dump() + " is outside the range of a float"});
     }
 
-    void Value(const json& v, const json& wide, const json& tiny, const json::json_pointer& at) {
-        if (v.is_number()) return Leaf(v, wide, tiny, at.to_string());
-        if (v.is_object() && wide.is_object() && tiny.is_object()) {
+    void Value(const json& v, const Place& place, const json::json_pointer& at) {
+        if (v.is_number()) return Leaf(v, place, at.to_string());
+        const Place::Pair& back = place.back;
+        if (v.is_object() && back.wide.is_object() && back.tiny.is_object()) {
             for (const auto& [key, member] : v.items())
-                if (wide.contains(key) && tiny.contains(key)) Value(member, wide[key], tiny[key], at / key);
-        } else if (v.is_array() && wide.is_array() && tiny.is_array()) {
-            for (std::size_t i = 0; i < v.size() && i < wide.size() && i < tiny.size(); ++i)
-                Value(v[i], wide[i], tiny[i], at / i);
+                if (back.wide.contains(key) && back.tiny.contains(key)) Value(member, place[key], at / key);
+        } else if (v.is_array() && back.wide.is_array() && back.tiny.is_array()) {
+            for (std::size_t i = 0; i < v.size() && i < back.wide.size() && i < back.tiny.size(); ++i)
+                Value(v[i], place[i], at / i);
         }
     }
 };
@@ -73,16 +114,17 @@ bool FitsInteger(const json& v, int64_t low, int64_t high) {
 
 std::vector<JsonNumberProblem> NumberProblems(const json& document,
                                               const std::function<json(const json&)>& readWrite) {
-    json wide, tiny;
+    Probes sent, back;
+    int64_t count = 0;
+    Probe(document, sent, count);
     try {
-        wide = readWrite(Probed(document, kWideProbe));
-        tiny = readWrite(Probed(document, kTinyProbe));
+        back = {readWrite(sent.wide), readWrite(sent.tiny)};
     } catch (const std::exception& error) {
         // The record refuses this document as it stands, but reading it could convert a number first.
         return {{"", error.what()}};
     }
     std::vector<JsonNumberProblem> problems;
-    Walk{problems}.Value(document, wide, tiny, json::json_pointer());
+    Walk{problems}.Value(document, {{sent.wide, sent.tiny}, {back.wide, back.tiny}}, json::json_pointer());
     return problems;
 }
 

@@ -28,7 +28,8 @@ struct Record {
     Kind kind = Kind::A;
     std::vector<int> list;
     std::map<std::string, Inner> table;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Record, small, wide, single, precise, flag, kind, list, table)
+    std::map<Kind, int64_t> byKind;   // stored as [[kind, value], ...]
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Record, small, wide, single, precise, flag, kind, list, table, byKind)
 };
 
 TEST(JsonNumbers, EveryNumberIsCheckedAgainstTheMemberItIsReadInto) {
@@ -50,6 +51,10 @@ TEST(JsonNumbers, EveryNumberIsCheckedAgainstTheMemberItIsReadInto) {
         {R"({"kind": 1e10})", "/kind: 10000000000.0 is outside -2147483648 to 2147483647"},
         {R"({"list": [1, 1e10, 2]})", "/list/1: 10000000000.0 is outside -2147483648 to 2147483647"},
         {R"({"table": {"a/b": {"count": 1e10}}})", "/table/a~1b/count: 10000000000.0 is outside -2147483648 to 2147483647"},
+        // Every entry of a table keyed by number, keys and values, in whatever order they are stored.
+        {R"({"byKind": [[0, 5], [1, 1e300]]})", "/byKind/1/1: 1e+300 is outside -9223372036854775808 to 9223372036854775807"},
+        {R"({"byKind": [[1, 5], [0, 2.5], [3, 1]]})", "/byKind/1/1: 2.5 is not a whole number"},
+        {R"({"byKind": [[0, 1], [1, 2], [1e10, 3]]})", "/byKind/2/0: 10000000000.0 is outside -2147483648 to 2147483647"},
         // Refused by the reader as a whole, before it would take 1e10 into an int.
         {R"({"small": 1e10, "flag": 1})", "/: [json.exception.type_error.302] type must be boolean, but is number"},
     };

@@ -1,9 +1,9 @@
 #pragma once
 // A headless game started as the main scene starts it, on numeric tables of the test's choosing:
 // they are the built-in copy of an assets folder that is the shipped one but for them, so the game
-// reads them through the configuration in force. (A remote copy would be checked first, and these
-// tables break its rules on purpose to reach the lookups' fallbacks.) The reward dialogs are replaced
-// by recorders.
+// reads them through the configuration in force. Tables that break the rules on purpose to reach the
+// lookups' fallbacks are refused from any file, so they are put in force over the shipped copy once
+// the run has loaded it. The reward dialogs are replaced by recorders.
 #include <gtest/gtest.h>
 
 #include "app/Boot.h"
@@ -62,25 +62,9 @@ protected:
     }
 
     // Boots the run on `config` (the shipped tables when not changed) and creates the game.
-    void Start() {
-        Quarn::HostSettings host;
-        if (!money) host.abContent[Quarn::GameAbData::AbServerEid] = "{}";
-        Quarn::InstallHostSettings(std::move(host));
-
-        WriteAssets();
-        Master::SAssetsManager::ResetInstance();
-        testing_support::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        options.seed = seed;
-        options.boot = app::Boot;
-        app_ = std::make_unique<testing_support::TestApp>(options);
-        Master::SPlayer::instance().CheckInit();
-        Master::SPlayer::instance().OnEnterMainScene();
-        RecordDialogs();
-        BootFrame();
-        game_ = KXBASE::SysManager::GetSys<KXBASE::GameSys>(KXBASE::SysEnum::GameSys)->CreatGame<RUVU::GameMgr>();
-        ASSERT_NE(game_, nullptr);
-    }
+    void Start() { Run(config, std::nullopt); }
+    // As Start, on tables the game refuses from a file (thresholds out of order, an unknown kind).
+    void StartOnRefusedTables() { Run(ShippedConfig(), config.get<Quarn::GameCoreConfig>()); }
 
     RUVU::GameMgr& game() { return *game_; }
     RUVU::ConfigurationMgr& tables() { return *game_->ConfigurationMgr; }
@@ -107,7 +91,30 @@ protected:
     int skinChipRewards = 0;
 
 private:
-    void WriteAssets() {
+    // The run on `file` as the built-in copy; `inForce`, when given, replaces it before the game starts.
+    void Run(const nlohmann::json& file, const std::optional<Quarn::GameCoreConfig>& inForce) {
+        Quarn::HostSettings host;
+        if (!money) host.abContent[Quarn::GameAbData::AbServerEid] = "{}";
+        Quarn::InstallHostSettings(std::move(host));
+
+        WriteAssets(file);
+        Master::SAssetsManager::ResetInstance();
+        testing_support::TestAppOptions options;
+        options.assetsDir = assets_.path();
+        options.seed = seed;
+        options.boot = app::Boot;
+        app_ = std::make_unique<testing_support::TestApp>(options);
+        Master::SPlayer::instance().CheckInit();
+        Master::SPlayer::instance().OnEnterMainScene();
+        ASSERT_FALSE(app_->app().failure()) << *app_->app().failure();
+        if (inForce) const_cast<Quarn::GameCoreConfig&>(*Quarn::CoreDataPresenter::GameCoreConfig()) = *inForce;
+        RecordDialogs();
+        BootFrame();
+        game_ = KXBASE::SysManager::GetSys<KXBASE::GameSys>(KXBASE::SysEnum::GameSys)->CreatGame<RUVU::GameMgr>();
+        ASSERT_NE(game_, nullptr);
+    }
+
+    void WriteAssets(const nlohmann::json& file) {
         namespace fs = std::filesystem;
         const fs::path shipped = testing_support::SourceDir() / "assets";
         const fs::path copy = assets_.path();
@@ -118,7 +125,7 @@ private:
         for (const auto& entry : fs::directory_iterator(shipped / "jsonmeta"))
             if (entry.path().filename() != "game_core_config.json" && !fs::exists(copy / "jsonmeta" / entry.path().filename()))
                 fs::create_symlink(entry.path(), copy / "jsonmeta" / entry.path().filename());
-        std::ofstream(copy / "jsonmeta/game_core_config.json") << config.dump();
+        std::ofstream(copy / "jsonmeta/game_core_config.json") << file.dump();
     }
 
     void RecordDialogs() {

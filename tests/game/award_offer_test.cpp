@@ -131,7 +131,7 @@ TEST_F(Spin, TheWheelHasASegmentPerConfiguredKind) {
     config["spinDiamondHeadConfig"] = {0.25};
     config["spinGoldConfig"] = {{{"id", 0}, {"weight", {1}}}};
     config["spinDiamondConfig"] = {{{"id", 0}, {"weight", {1}}}};
-    Start();
+    StartOnRefusedTables();
     awards().ShowSpinAward(4, false, false);
     ASSERT_EQ(spins.size(), 1u);
     const auto& segments = spins[0].spinItemDatas;

@@ -33,6 +33,24 @@ TEST_F(BlockTest, AMergeOfNBlocksRaisesTheValueByNMinusOneLevels) {
     }
 }
 
+// Whatever the count, a raise stops at the highest level; values near it never overflow.
+TEST_F(BlockTest, ARaiseStopsAtTheHighestLevel) {
+    const int64_t top = int64_t{1} << RUVU::GameConfig::MaxLevel;
+    const struct {
+        int64_t value;
+        int count;
+    } cases[] = {{top / 4, 3}, {top / 4, 4}, {top, 2}, {top, 34}, {top, 35}, {2, 35}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " by " + std::to_string(c.count));
+        auto block = std::make_shared<Block>();
+        block->SetType(c.value);
+        block->Uplevel(c.count);
+        EXPECT_EQ(block->GetBlockType(), top);
+        EXPECT_EQ(block->GetLevel(), RUVU::GameConfig::MaxLevel);
+        block->RecycleSelf();
+    }
+}
+
 TEST_F(BlockTest, ValueZeroLeavesTheLookAsItWas) {
     auto block = std::make_shared<Block>();
     block->SetType(64);

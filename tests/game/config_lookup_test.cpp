@@ -55,7 +55,7 @@ TEST_F(ConfigLookup, AnEmptyBalanceTakesTheFirstPercentRowButTheLastZeroWeightRo
     config["diamondCombineConfig"] = {Percent(0, 1), Percent(0, 0.9), Percent(5000, 0.5)};
     config["diamondConfig"] = {{{"count", 0}, {"weights", {1}}}, {{"count", 0}, {"weights", {2}}},
                                {{"count", 5000}, {"weights", {3}}}};
-    Start();
+    StartOnRefusedTables();
     EXPECT_EQ(tables().GetDimondPercent(0).coefficient, 1);
     EXPECT_EQ(tables().GetDimondMultiple(0), std::vector<int>{2});
     EXPECT_EQ(tables().GetDimondMultiple(4999), std::vector<int>{2});
@@ -107,7 +107,7 @@ TEST_F(ConfigLookup, LevelLookupsUseTheLastRowOfTheBoardLevelElseRowZero) {
     };
     config["block"] = {2};
     config["blockCreatConfig"] = {row(1, 2, 3, 4, 5), row(10, 6, 7, 8, 9), row(10, 11, 12, 13, 14)};
-    Start();
+    StartOnRefusedTables();
     struct Case {
         int64_t maxblock;
         int64_t doubles, eliment, rainbow, combine;
@@ -135,7 +135,7 @@ TEST_F(ConfigLookup, RulesLookupsMatchTheirOwnColumns) {
     // name by the last row of a level.
     config["blockRulesConfig"] = {rule(6, "64", 64, 2, 0, 0, 6), rule(6, "sixty-four", 64, 9, 1, 3, 6),
                                   rule(7, "128", 128, 3, 0, 0, 9)};
-    Start();
+    StartOnRefusedTables();
     EXPECT_EQ(tables().GetFBlockAward(64), 2);
     EXPECT_EQ(tables().GetRDiondAward(64), 0.5);
     EXPECT_EQ(tables().GetRGoldAward(64), 30);
@@ -154,7 +154,7 @@ TEST_F(ConfigLookup, EmptyTablesFallBackToDefaults) {
                               "diamondConfig", "goldConfig", "blockCreatConfig", "spinDiamondConfig",
                               "spinGoldConfig", "blockPropConfig", "propConfig"})
         config[table] = json::array();
-    Start();
+    StartOnRefusedTables();
     EXPECT_EQ(tables().GetName(11), "2");
     EXPECT_EQ(tables().GetFBlockAward(2048), 0);
     EXPECT_EQ(tables().GetMultiple(2048), 0);
@@ -188,7 +188,8 @@ protected:
         config["blockCreatConfig"] = {Row(1, 1, {50, 50, 0}), Row(2, 0, {50, 50, 0}), Row(3, 0, {0, 0, 5})};
     }
     static json Row(int level, int reset, std::vector<int> weights) {
-        return {{"level", level}, {"creatblock", weights}, {"reset", reset}};
+        return {{"level", level},     {"creatblock", weights}, {"reset", reset},         {"doublelevel", 1},
+                {"elimentlevel", 1}, {"rainbowlevel", 1},     {"resetcombineblocklevel", 1}};
     }
     std::vector<int64_t> Draws(int64_t maxblock, int count) {
         std::vector<int64_t> values;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "LedgerTest.h"
+#include "engine/Log.h"
 #include "presenter/util/Base64.h"
 
 namespace ledger_test {
@@ -42,6 +45,42 @@ TEST_F(LedgerPersist, AZeroBookingWritesNothing) {
     app.Frames(2);
     EXPECT_FALSE(app.prefs().HasKey(kRecordKey));
     EXPECT_TRUE(tracked.empty());
+}
+
+// A stored record no booking could have made is unreadable: a number no balance can hold, whichever
+// entry carries it, or an amount below zero. The ledger starts empty and one error line says why.
+TEST_F(LedgerPersist, ARecordWithAnAmountNoBookingMakesIsUnreadable) {
+    const struct {
+        const char* record;
+        const char* problem;
+    } cases[] = {
+        {R"({"items":[[1,5],[2,1e300]]})", "/items/1/1: 1e+300 is outside"},
+        {R"({"items":[[2,1e300],[1,5]]})", "/items/0/1: 1e+300 is outside"},
+        {R"({"items":[[1,5],[3,2.5],[2,7]]})", "/items/1/1: 2.5 is not a whole number"},
+        {R"({"items":[[1,5],[2,-30000]]})", "items of kind 2 is negative: -30000"},
+        {R"({"items":[[1,5]],"redeemCosts":[[1,20000],[3,-1]]})", "redeemCosts of kind 3 is negative: -1"},
+    };
+    std::vector<std::string> errors;
+    engine::log::SetSink([&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Error) errors.emplace_back(line);
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        app.Restart();
+        app.prefs().SetString(kRecordKey, Master::Base64::Encode(c.record));
+        errors.clear();
+        Start();
+        for (RewardItemType kind : {RewardItemType::Cash, RewardItemType::Gold, RewardItemType::Amazon}) {
+            EXPECT_EQ(ledger->GetAtomCount(kind), 0);
+            EXPECT_EQ(ledger->GetHistoryAtomCount(kind), 0);
+        }
+        EXPECT_EQ(ledger->goldString(), "0");
+        EXPECT_EQ(errors.size(), 1u);
+        const std::string line = errors.empty() ? "" : errors[0];
+        EXPECT_NE(line.find("Reward.RewardData"), std::string::npos) << line;
+        EXPECT_NE(line.find(c.problem), std::string::npos) << line;
+    }
+    engine::log::SetSink({});
 }
 
 }  // namespace

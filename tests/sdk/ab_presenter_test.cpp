@@ -40,9 +40,10 @@ TEST_F(AbTest, TheConfigurationIsRefusedBeforeTheMainScene) {
     EXPECT_EQ(CoreDataPresenter::GameCoreConfigOriginData(), ConfigText({5, 2, 0}));
 }
 
-// A built-in copy that cannot be read never leaves the game on empty tables: the shipped file takes
-// over from a broken bundle, and with no usable copy at all the run stops with one line.
-TEST_F(AbTest, AnUnreadableBuiltInConfigurationFallsBackToTheShippedFileOrStopsTheRun) {
+// A built-in copy that cannot be read, or that breaks the rules a remote copy keeps, never leaves the
+// game on empty tables: the shipped file takes over from a broken bundle, and with no usable copy at
+// all the run stops with one line.
+TEST_F(AbTest, AnUnusableBuiltInConfigurationFallsBackToTheShippedFileOrStopsTheRun) {
     const std::string good = ConfigText({5, 2, 0});
     const auto edited = [&](const char* pointer, const nlohmann::json& value) {
         auto copy = nlohmann::json::parse(good);
@@ -50,10 +51,13 @@ TEST_F(AbTest, AnUnreadableBuiltInConfigurationFallsBackToTheShippedFileOrStopsT
         return copy.dump();
     };
     // Numbers their members cannot hold (a double into an int, an int wider than its member) make a
-    // copy unreadable, as a missing or mistyped table does.
+    // copy unreadable, as a missing or mistyped table does; no tables at all, or a table the lookups
+    // cannot use (empty, a negative weight), break the checker's rules.
     const std::string broken[] = {"\x01garbage", good.substr(0, good.size() / 2), "", edited("/block", "x"),
                                   edited("/miscelConfig/gold_limit", 3.3e89), edited("/miscelConfig/gold_limit", 3000000000),
-                                  edited("/skinChip/gameML/0/collectChip", 1e39)};
+                                  edited("/skinChip/gameML/0/collectChip", 1e39), "{}", R"({"x":[1,2,3]})",
+                                  edited("/blockRulesConfig", nlohmann::json::array()), edited("/skinChip", 1),
+                                  edited("/goldConfig/0/weights/0", -5)};
     for (const std::string& text : broken) {
         SCOPED_TRACE(text.substr(0, 40));
         std::filesystem::remove_all(assets() / "StreamingAssets");

@@ -1,5 +1,7 @@
 #include "game/board/Block.h"
 
+#include <algorithm>
+
 #include "frame/utils/GameUtlis.h"
 #include "game/board/BoardFrame.h"
 #include "game/board/ConfigurationMgr.h"
@@ -95,7 +97,10 @@ void Block::SetType(int64_t value) {
     SetName(m_ConfigurationMgr ? m_ConfigurationMgr->GetName(m_Level) : std::to_string(value));
 }
 
-void Block::Uplevel(int count) { SetType(m_Type * (int64_t{1} << (count - 1))); }
+// A raise stops at the highest level: no block holds more, and the value never overflows.
+void Block::Uplevel(int count) {
+    SetType(m_Type << std::max<int64_t>(0, std::min<int64_t>(count - 1, GameConfig::MaxLevel - m_Level)));
+}
 
 void Block::SetName(const std::string& name) {
     if (m_Text) m_Text->SetText(name);

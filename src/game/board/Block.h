@@ -32,7 +32,8 @@ public:
     explicit Block(BlockEnum kind);
 
     void SetType(int64_t value);
-    // Value x 2^(count - 1): a merge of n blocks raises the value by n - 1 levels.
+    // Value x 2^(count - 1): a merge of n blocks raises the value by n - 1 levels, but never above
+    // GameConfig::MaxLevel.
     void Uplevel(int count);
     void SetName(const std::string& name);
     void SetPropType(BlockEnum kind) { m_BlockEnum = kind; }

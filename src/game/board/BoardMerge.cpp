@@ -157,12 +157,12 @@ engine::Routine BoardMgr::EliminateBlock(std::vector<Group> groups, BlockPtr /*t
             Master::SVibrationManager::ShortVibrate();
         }
         const int64_t oldValue = root->GetBlockType();
-        root->Uplevel(size);
-        const int64_t level = root->GetLevel();
-        const int64_t value = root->GetBlockType();
+        // Found from the level, since a value above the highest level may not fit: such a merge vanishes.
+        const int64_t level = root->GetLevel() + size - 1;
         root->RecycleSelf();
         m_Blocks[cell.x][cell.y] = nullptr;
         if (level <= GameConfig::MaxLevel) {
+            const int64_t value = oldValue << (size - 1);
             BlockPtr block = CreatTargetBlock(cell, oldValue, BlockEnum::NormalBlock);
             m_Blocks[cell.x][cell.y] = block;
             m_ControlBlockArray = cell;

@@ -3,6 +3,7 @@
 // A kind that was never booked is absent and reads as 0.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,10 @@ struct RewardData {
 
     std::map<RewardItemType, int64_t> items;        // current balances, never negative
     std::map<RewardItemType, int64_t> redeemCosts;  // atoms spent by costs booked with way 1
+
+    // What makes a stored record impossible (an amount below zero, which no booking leaves), empty
+    // when it can be held; the option store then treats it as unreadable.
+    std::string Problem() const;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RewardData, items, redeemCosts)
 

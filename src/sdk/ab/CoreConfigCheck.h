@@ -1,8 +1,8 @@
 #pragma once
 // The rules a numeric configuration must keep before the game plays on it: its shape, then what the
 // board's lookups take for granted (sorted thresholds, drawable weights, lists as long as the lists
-// they index). The game checks a remote or cached copy with it before taking it
-// (`GameCoreConfig::ShapeError`); `mergeup check-config` checks files with it.
+// they index). The game checks every copy with it before taking it, the built-in one as a remote or
+// cached one (`GameCoreConfig::ShapeError`); `mergeup check-config` checks files with it.
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -50,9 +50,8 @@ struct GameCoreConfig : ISGameCoreVersion {
     int64_t GetCollectTarget(int /*itemType*/) const { return 300; }
     // Empty when every table is present and well formed; otherwise what is wrong, for the log.
     static std::string ShapeError(const nlohmann::json& document);
-    // A built-in copy, which may leave members out (they keep their defaults) or hold tables the
-    // checker would refuse, but nothing that cannot be read: throws for text that is not JSON, a
-    // member of the wrong kind, or a number its member cannot hold.
+    // Any copy, the built-in one as a remote one: the game never plays on tables it cannot use, so
+    // throws for text that is not JSON or that breaks the checker's rules (ShapeError).
     static GameCoreConfig Read(std::string_view text);
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(GameCoreConfig, version, subVersion, minSubVersion, miscelConfig,

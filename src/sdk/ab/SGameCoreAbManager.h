@@ -39,7 +39,7 @@ public:
     // Whether a remote copy replaces the current one; playVersion 0 takes the remote copy's version.
     static bool AcceptRemote(const ISGameCoreVersion& curData, const ISGameCoreVersion& abData, int playVersion);
 
-    // A remote or cached copy; throws when it is not JSON of T or breaks the checker's rules (a table
+    // A copy of any origin; throws when it is not JSON of T or breaks the checker's rules (a table
     // missing or malformed, a number its member cannot hold, thresholds out of order...).
     template <GameCoreVersion T>
     static T ParseChecked(std::string_view text) {
