@@ -140,6 +140,8 @@ void App::Quit() {
     scenes_.Shutdown();
     for (auto& hook : std::exchange(quitHooks_, {})) hook();
     prefs_->WaitForCommit();
+    // A run that could not save ends as a failure, saying what was lost.
+    if (auto lost = prefs_->Unsaved(); lost && !failure_) failure_ = std::move(*lost);
 }
 
 void App::Pause(bool paused) {

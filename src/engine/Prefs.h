@@ -57,6 +57,8 @@ public:
     std::function<void(const Changes& changes, bool clearAll)> onHand;
     // Blocks until everything handed over so far is committed, or its commit failed (quit, tests).
     void WaitForCommit();
+    // After a failed commit: what was not kept and why, in one line; nothing when all is saved.
+    std::optional<std::string> Unsaved();
 
     const std::filesystem::path& file() const { return file_; }
 

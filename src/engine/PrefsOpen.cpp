@@ -10,7 +10,7 @@ namespace engine {
 PlayerPrefs::PlayerPrefs(std::filesystem::path file, bool scratch)
     : file_(std::move(file)),
       lock_(file_),
-      writer_(std::make_unique<Writer>(prefs::OpenStore(file_, values_, scratch), scratch)) {}
+      writer_(std::make_unique<Writer>(prefs::OpenStore(file_, values_, scratch), file_, scratch)) {}
 
 PlayerPrefs::~PlayerPrefs() = default;
 
@@ -19,5 +19,7 @@ void PlayerPrefs::HandPending() {
 }
 
 void PlayerPrefs::WaitForCommit() { writer_->Wait(); }
+
+std::optional<std::string> PlayerPrefs::Unsaved() { return writer_->Unsaved(); }
 
 }  // namespace engine

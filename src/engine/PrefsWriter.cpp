@@ -1,6 +1,9 @@
 #include "engine/PrefsWriter.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "engine/Log.h"
@@ -22,8 +25,9 @@ void PlayerPrefs::Writer::Fold(Batch& into, Batch&& later) {
     for (auto& [key, value] : later.changes) into.changes[key] = std::move(value);
 }
 
-PlayerPrefs::Writer::Writer(prefs::Db db, bool deferred)
+PlayerPrefs::Writer::Writer(prefs::Db db, const std::filesystem::path& file, bool deferred)
     : db_(std::move(db)),
+      file_(file),
       begin_(prefs::Prepare(db_.get(), "BEGIN IMMEDIATE")),
       commit_(prefs::Prepare(db_.get(), "COMMIT")),
       rollback_(prefs::Prepare(db_.get(), "ROLLBACK")),
@@ -34,7 +38,13 @@ PlayerPrefs::Writer::Writer(prefs::Db db, bool deferred)
       clear_(prefs::Prepare(db_.get(), "DELETE FROM prefs")),
       deferred_(deferred),
       backoff_(kFirstRetry),
-      thread_([this] { Run(); }) {}
+      thread_([this] { Run(); }) {
+    struct stat opened {};
+    if (stat(file_.c_str(), &opened) == 0) {
+        device_ = opened.st_dev;
+        inode_ = opened.st_ino;
+    }
+}
 
 PlayerPrefs::Writer::~Writer() {
     {
@@ -100,14 +110,34 @@ void PlayerPrefs::Writer::Run() {
     }
 }
 
-// A failure is logged once until it changes, however often the retry meets it.
+std::optional<std::string> PlayerPrefs::Writer::Unsaved() {
+    std::lock_guard lock(mutex_);
+    if (queue_.empty()) return std::nullopt;
+    std::size_t changes = 0;
+    for (const Batch& batch : queue_) changes += batch.changes.size();
+    return "the game could not be saved to " + file_.string() + " (" + reported_ + "): " + std::to_string(changes) +
+           " changed values were not kept";
+}
+
+// The file the connection writes is still the one at the store's path.
+bool PlayerPrefs::Writer::FileStillThere() {
+    struct stat now {};
+    if (stat(file_.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_) return true;
+    error_ = "the file is gone: its folder was removed or replaced";
+    return false;
+}
+
+// A failure is logged once until it changes, however often the retry meets it; the player is told
+// once per run, since the game goes on and keeps trying.
 bool PlayerPrefs::Writer::Commit(const Batch& batch) {
-    if (Step(begin_.get()) && Apply(batch) && Step(commit_.get())) {
+    if (FileStillThere() && Step(begin_.get()) && Apply(batch) && Step(commit_.get())) {
         if (!reported_.empty()) log::Info("prefs: commits work again");
         reported_.clear();
         return true;
     }
     if (error_ != reported_) log::Error("prefs: commit failed, kept in memory and retried: " + error_);
+    if (!told_) std::fprintf(stderr, "mergeup: cannot save the game to %s (%s); trying again\n", file_.c_str(), error_.c_str());
+    told_ = true;
     reported_ = error_;
     if (!sqlite3_get_autocommit(db_.get())) Step(rollback_.get());
     return false;

@@ -3,7 +3,12 @@
 // transaction per wake-up, off the frame. A deferred writer (a scratch store's) commits only when
 // waited for or stopped, so a game that saves every frame spends no CPU on commits nobody reads.
 #include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "engine/Prefs.h"
 #include "engine/PrefsSql.h"
@@ -18,7 +23,9 @@ public:
         bool clearAll = false;
     };
 
-    Writer(prefs::Db db, bool deferred);
+    // `file` is the database the connection opened: a commit into it once it has been removed or
+    // replaced (its folder deleted under the game) is a failed commit, not a saved one.
+    Writer(prefs::Db db, const std::filesystem::path& file, bool deferred);
     ~Writer();  // commits what was handed over, then stops
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
@@ -27,16 +34,23 @@ public:
     void Hand(Batch batch);
     // Blocks until the writer is idle: everything committed, or the last attempt failed.
     void Wait();
+    // What is still not on the disk and why, after a failed commit; nothing when all is saved.
+    std::optional<std::string> Unsaved();
 
 private:
     // Folds `later` into `into` as if both were applied in turn.
     static void Fold(Batch& into, Batch&& later);
     void Run();
     bool Commit(const Batch& batch);
+    bool FileStillThere();
     bool Apply(const Batch& batch);
     bool Step(sqlite3_stmt* stmt);
 
     prefs::Db db_;
+    const std::filesystem::path file_;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    bool told_ = false;     // the player was told once that the game cannot save
     std::string error_;     // SQLite's message for the last failed step
     std::string reported_;  // the failure last logged; empty once a commit succeeds
     prefs::Stmt begin_, commit_, rollback_, upsert_, erase_, clear_;

@@ -342,6 +342,35 @@ TEST_F(PrefsTest, AFailedCommitIsKeptLoggedOnceAndRetriedUntilItLands) {
     EXPECT_EQ(errors_.size(), 1u);
 }
 
+// Commits into a file whose folder was deleted would go nowhere: they fail, are reported once and
+// kept, and what was not kept says so. A full disk is told the same way.
+TEST_F(PrefsTest, ACommitIntoARemovedFolderFailsAndSaysWhatWasNotKept) {
+    PlayerPrefs prefs(file());
+    prefs.SetInt("before", 1);
+    prefs.Save();
+    prefs.WaitForCommit();
+    EXPECT_EQ(prefs.Unsaved(), std::nullopt);
+
+    fs::remove_all(file().parent_path());
+    for (int i = 0; i < 3; ++i) {
+        prefs.SetInt("after" + std::to_string(i), i);
+        prefs.Save();
+        prefs.WaitForCommit();
+    }
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("gone"), std::string::npos) << errors_[0];
+    const std::optional<std::string> lost = prefs.Unsaved();
+    ASSERT_TRUE(lost);
+    EXPECT_NE(lost->find(file().string()), std::string::npos) << *lost;
+    EXPECT_NE(lost->find("3 changed values were not kept"), std::string::npos) << *lost;
+    // A folder made again in its place is another store: nothing of this one goes there.
+    fs::create_directories(file().parent_path());
+    PlayerPrefs other(file());
+    prefs.Save();
+    prefs.WaitForCommit();
+    EXPECT_FALSE(RawRows(file()).contains("after0"));
+}
+
 // Another connection in the middle of its own work is waited for: nothing moved, nothing lost.
 TEST_F(PrefsTest, ABusyStoreIsWaitedForNeverMovedAside) {
     fs::create_directories(folder_);

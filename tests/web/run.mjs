@@ -1,14 +1,17 @@
 // The page build played in headless Chromium from a local server, its screens compared with the
-// desktop build's headless run of the same script (same clock start and seed).
+// desktop build's headless run of the same script (same clock start and seed); the store's tests
+// are in store.mjs.
 //   node run.mjs WEB_BUILD_DIR DESKTOP_BINARY            the tests; exit code 1 on a failure
 //   node run.mjs WEB_BUILD_DIR DESKTOP_BINARY --measure  transfer size, first frame, frame work
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+
+import {NOW, SEED, frames, hostFile, open, pageUrl, record, scriptDone, serve, until} from './harness.mjs';
+import {storeTests} from './store.mjs';
 
 const [webArg, desktopArg, mode] = process.argv.slice(2);
 if (!webArg || !desktopArg) {
@@ -16,29 +19,9 @@ if (!webArg || !desktopArg) {
   process.exit(2);
 }
 const webDir = path.resolve(webArg), desktop = path.resolve(desktopArg);
-// Money features off, so the first start goes straight to the board, and no debug lines.
-const hostFile = path.join(path.dirname(new URL(import.meta.url).pathname), 'host-settings.json');
-const NOW = 1767225600;  // 2026-01-01, the clock's start in every run
-const SEED = 7;
 // Share of pixels allowed to differ (a channel off by more than 16/255): the browser's rasteriser
 // and the desktop's (cairo, librsvg, SDL2_ttf) anti-alias edges and glyphs differently.
 const TOLERANCE = 0.02;
-
-function serve(dir) {
-  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json'};
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(dir, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(path.resolve(dir)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 // The desktop build's screenshots of a run of `steps` (a JSON list) in `data`, by file name.
 function desktopRun(steps, data, nowOffset = 0) {
@@ -51,45 +34,6 @@ function desktopRun(steps, data, nowOffset = 0) {
     shots[name] = 'data:image/png;base64,' + fs.readFileSync(path.join(dir, name)).toString('base64');
   fs.rmSync(dir, {recursive: true});
   return shots;
-}
-
-function pageUrl(base, steps, nowOffset = 0) {
-  const params = new URLSearchParams({now: String(NOW + nowOffset), seed: String(SEED), host: fs.readFileSync(hostFile, 'utf8')});
-  if (steps) params.set('script', JSON.stringify(steps));
-  return base + '/?' + params;
-}
-
-// A page of its own browser context: storage starts empty, as on a first visit.
-async function open(browser, url, viewport = {width: 540, height: 960}) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setViewport(viewport);
-  page.errors = [];
-  // Debug lines go to the console's error stream too; the game's error lines do not start so.
-  page.on('console', (m) => { if (m.type() === 'error' && !m.text().startsWith('debug:')) page.errors.push(m.text()); });
-  page.on('pageerror', (e) => page.errors.push(e.message));
-  await page.goto(url);
-  return page;
-}
-
-async function until(page, what, test, seconds = 120) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const state = await page.evaluate(() => typeof Module !== 'undefined' && Module.mergeup && {script: Module.mergeup.script, failure: Module.mergeup.failure,
-                                                                frames: Module.mergeup.frames});
-    if (state && state.failure) throw new Error('the page failed: ' + state.failure);
-    if (state && test(state)) return state;
-    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
-    await new Promise((r) => setTimeout(r, 50));
-  }
-}
-
-const scriptDone = (page) => until(page, 'the script to end', (s) => s.script === 'done');
-
-// Frames the page runs from now on (its clock is virtual: 1/60 s each).
-async function frames(page, count) {
-  const start = (await until(page, 'a frame', () => true)).frames;
-  await until(page, count + ' frames', (s) => s.frames >= start + count);
 }
 
 // Share of differing pixels between two PNG data URLs, measured in the page.
@@ -161,8 +105,8 @@ const tests = {
       await expectSame(page, 'board.png', got['board.png'], want['board.png']);
       if (!(await page.evaluate(() => Module.mergeup.audio.started)))
         throw new Error('no sound was started');
-      const record = await page.evaluate(() => window.localStorage.getItem('mergeup:/data/prefs.db'));
-      if (!record || Object.keys(JSON.parse(record)).length === 0) throw new Error('nothing was stored');
+      const stored = await record(page);
+      if (!stored || Object.keys(JSON.parse(stored)).length === 0) throw new Error('nothing was stored');
       await page.goto(pageUrl(base, restart, 60));
       await scriptDone(page);
       await expectSame(page, 'restored.png', (await screenshots(page))['restored.png'], want['restored.png']);
@@ -203,23 +147,6 @@ const tests = {
     }
   },
 
-  // A stored record that is not the store's: kept aside under its own name, named in one error
-  // line, and the game starts on a fresh store that it writes whole.
-  async AnUnreadableRecordIsKeptAside(browser, base) {
-    const page = await open(browser, pageUrl(base, [{quit: true}]));  // the origin, the game gone
-    await scriptDone(page);
-    await page.evaluate(() => window.localStorage.setItem('mergeup:/data/prefs.db', '{"half": '));
-    await page.goto(pageUrl(base, [{wait: 3}]));
-    await scriptDone(page);
-    const [aside, record] = await page.evaluate(() => [window.localStorage.getItem('mergeup:/data/prefs.db.unreadable'),
-                                                       window.localStorage.getItem('mergeup:/data/prefs.db')]);
-    if (aside !== '{"half": ') throw new Error('the unreadable record was not kept aside: ' + aside);
-    const values = JSON.parse(record);
-    if (typeof values !== 'object' || Object.keys(values).length === 0) throw new Error('no fresh store was written');
-    if (!page.errors.some((e) => e.includes('mergeup:/data/prefs.db is unreadable'))) throw new Error('no line told of it');
-    await page.browserContext().close();
-  },
-
   // A landscape page: the design fits its height with black bars left and right, and a click on
   // the consent box, mapped through the bars, unticks it.
   async Letterboxing(browser, base) {
@@ -252,6 +179,8 @@ const tests = {
     if (after.box[1] > 150 && after.box[0] < 150) throw new Error('the click through the bars did not untick the box');
     await page.browserContext().close();
   },
+
+  ...storeTests,
 };
 
 async function measure(browser, base) {
@@ -286,7 +215,7 @@ async function measure(browser, base) {
 const server = await serve(webDir);
 const base = 'http://127.0.0.1:' + server.address().port;
 const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
-                                        args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required']});
+                                        args: [...(process.getuid() === 0 ? ['--no-sandbox'] : []), '--autoplay-policy=no-user-gesture-required']});
 let failed = 0;
 try {
   if (mode === '--measure') {

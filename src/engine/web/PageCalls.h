@@ -31,4 +31,7 @@ void mergeup_audio_pause(int paused);
 
 char* mergeup_store_read(const char* key);  // malloc'd, or null when there is no record
 int mergeup_store_write(const char* key, const char* value, char* error, int errorSize);
+// The browser's lock on the record, taken before the game started: 1 this page holds it, 0 another
+// tab does, -1 the browser has none to give.
+int mergeup_store_lock(const char* key);
 }

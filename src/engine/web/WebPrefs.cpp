@@ -16,10 +16,48 @@
 #include "engine/web/PageCalls.h"
 
 namespace engine {
+namespace {
+
+std::string RecordKey(const std::filesystem::path& file) { return "mergeup:" + file.string(); }
+
+// The record's values by key, or nullopt when it is not a store's record at all. A value that is not
+// text is dropped alone, named in one error line: the rest (the board, the balances) stays.
+std::optional<std::unordered_map<std::string, std::string>> ReadRecord(const std::string& key, const std::string& record) {
+    nlohmann::json doc;
+    try {
+        doc = ParseJson(record);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!doc.is_object()) return std::nullopt;
+    std::unordered_map<std::string, std::string> values;
+    std::string dropped;
+    for (const auto& [k, v] : doc.items()) {
+        if (v.is_string()) values.emplace(k, v.get<std::string>());
+        else dropped += (dropped.empty() ? "" : ", ") + k;
+    }
+    if (!dropped.empty()) log::Error("preferences: values in " + key + " that are not text were dropped: " + dropped);
+    return values;
+}
+
+}  // namespace
 
 namespace prefs {
-// A browser tab has its storage to itself only as far as the browser keeps it; there is no lock.
-FolderLock::FolderLock(const std::filesystem::path&) {}
+// One tab plays a store at a time, as one process holds a data folder on desktop: the record is
+// written whole at each save, so two tabs would write over each other's progress. The page asks for
+// the browser's lock named after the record before the game starts (preload.js); a tab that did not
+// get it stops here, before the store is read or written.
+FolderLock::FolderLock(const std::filesystem::path& store) {
+    const std::string key = RecordKey(store);
+    const int lock = mergeup_store_lock(key.c_str());
+    if (lock == 0) {
+        throw std::runtime_error("the game is open in another tab or window of this browser; close it there and reload this page");
+    }
+    if (lock < 0) {
+        log::Warning("preferences: the browser gives no lock on " + key +
+                     ", so a second tab of the game would write over this one's progress");
+    }
+}
 FolderLock::~FolderLock() = default;
 }  // namespace prefs
 
@@ -31,22 +69,19 @@ public:
     };
 
     // Reads the record into `values`. A record that is not a store's is kept aside under
-    // "<key>.unreadable" and named in one error line; the game starts with a fresh store.
+    // "<key>.unreadable" and the game starts with a fresh store.
     Writer(std::string key, std::unordered_map<std::string, std::string>& values) : key_(std::move(key)) {
         char* text = mergeup_store_read(key_.c_str());
         if (!text) return;
-        const std::string record = text;
+        std::string record = text;
         std::free(text);
-        try {
-            const nlohmann::json doc = ParseJson(record);
-            if (!doc.is_object()) throw std::runtime_error("not an object");
-            for (const auto& [k, v] : doc.items()) committed_[k] = v.get<std::string>();
-        } catch (const std::exception&) {
-            committed_.clear();
-            Write(key_ + ".unreadable", record);
-            log::Error("preferences: the record " + key_ + " is unreadable; kept as " + key_ + ".unreadable");
+        if (auto read = ReadRecord(key_, record)) {
+            committed_ = std::move(*read);
+            values.insert(committed_.begin(), committed_.end());
+            return;
         }
-        values.insert(committed_.begin(), committed_.end());
+        unreadable_ = std::move(record);
+        KeepUnreadable();
     }
 
     void Hand(Batch batch) {
@@ -62,39 +97,75 @@ public:
         if (!waiting_.empty() || clearAll_) Commit();
     }
 
+    std::optional<std::string> Unsaved() const {
+        if (waiting_.empty() && !clearAll_) return std::nullopt;
+        return "the game could not be saved to " + key_ + " (" + error_ + "): " + std::to_string(waiting_.size()) +
+               " changed values were not kept";
+    }
+
 private:
     void Commit() {
+        if (!KeepUnreadable()) return;
         auto next = clearAll_ ? std::unordered_map<std::string, std::string>{} : committed_;
         for (const auto& [k, v] : waiting_) {
             if (v) next.insert_or_assign(k, *v);
             else next.erase(k);
         }
-        if (!Write(key_, nlohmann::json(next).dump())) return;
+        if (!Write(key_, nlohmann::json(next).dump())) {
+            Report("preferences: cannot write " + key_ + ": " + error_);
+            return;
+        }
         committed_ = std::move(next);
         waiting_.clear();
         clearAll_ = false;
-        reported_.clear();
     }
 
-    // Logs a failure once until its error changes.
+    // The unreadable record goes aside before anything is written over it. While it cannot (storage
+    // full), the original stays as it is and nothing is written: the game plays on the fresh store in
+    // memory and tries again at each save, so the record is never lost, and this run's progress is
+    // saved once there is room for both.
+    bool KeepUnreadable() {
+        if (!unreadable_) return true;
+        const std::string aside = key_ + ".unreadable";
+        if (!Write(aside, *unreadable_)) {
+            Report("preferences: the record " + key_ + " is unreadable and could not be kept as " + aside + " (" + error_ +
+                   "); it is left as it is and nothing is saved until it can be kept");
+            return false;
+        }
+        log::Error("preferences: the record " + key_ + " is unreadable; kept as " + aside);
+        unreadable_.reset();
+        return true;
+    }
+
     bool Write(const std::string& key, const std::string& value) {
         char error[256] = {};
-        if (mergeup_store_write(key.c_str(), value.c_str(), error, sizeof error)) return true;
-        if (reported_ != error) log::Error("preferences: cannot write " + key + ": " + error);
-        reported_ = error;
-        return false;
+        if (!mergeup_store_write(key.c_str(), value.c_str(), error, sizeof error)) {
+            error_ = error;
+            return false;
+        }
+        error_.clear();
+        reported_.clear();
+        return true;
+    }
+
+    // A failure is logged once until it changes, however often the next saves meet it.
+    void Report(const std::string& line) {
+        if (line != reported_) log::Error(line);
+        reported_ = line;
     }
 
     std::string key_;
     std::unordered_map<std::string, std::string> committed_;
     std::map<std::string, std::optional<std::string>> waiting_;  // handed over, not yet written
     bool clearAll_ = false;
-    std::string reported_;
+    std::optional<std::string> unreadable_;  // the record read at start, until it is kept aside
+    std::string error_;                      // the browser's error for the last failed write
+    std::string reported_;                   // the failure last logged; empty once a write succeeds
 };
 
 // A page never plays on a throwaway folder, so a scratch store is written as any other.
 PlayerPrefs::PlayerPrefs(std::filesystem::path file, bool)
-    : file_(std::move(file)), lock_(file_), writer_(std::make_unique<Writer>("mergeup:" + file_.string(), values_)) {}
+    : file_(std::move(file)), lock_(file_), writer_(std::make_unique<Writer>(RecordKey(file_), values_)) {}
 
 PlayerPrefs::~PlayerPrefs() = default;
 
@@ -103,5 +174,7 @@ void PlayerPrefs::HandPending() {
 }
 
 void PlayerPrefs::WaitForCommit() { writer_->Wait(); }
+
+std::optional<std::string> PlayerPrefs::Unsaved() { return writer_->Unsaved(); }
 
 }  // namespace engine

@@ -139,6 +139,8 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  mergeup_store_lock: function (key) { return Module.mergeup.storeLock(UTF8ToString(key)); },
+
   mergeup_page_frame: function (work) { Module.mergeup.frame(work); },
   mergeup_page_script_done: function (ok) { Module.mergeup.scriptDone(!!ok); },
   mergeup_page_fail: function (line) { Module.mergeup.fail(UTF8ToString(line)); },

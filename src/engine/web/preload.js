@@ -1,6 +1,6 @@
 // Runs before the game starts: reads the page's parameters, fetches a script passed by address,
-// decodes every image and the font while the page still shows its loading text, and keeps what the
-// engine's page side (library.js) draws with.
+// decodes every image and the font while the page still shows its loading text, takes the store's
+// lock, and keeps what the engine's page side (library.js) draws with.
 Module.mergeup = (function () {
   const m = {
     params: new URLSearchParams(window.location.search),
@@ -168,6 +168,27 @@ Module.mergeup = (function () {
     if (m.frameWork.length > 600) m.frameWork.shift();
   };
   m.scriptDone = function (ok) { m.script = ok ? 'done' : 'failed'; };
+
+  // The store's record (WebPrefs.cpp: "mergeup:" and the store's file) and the browser's lock on it,
+  // which the store asks about as it opens: 'held' until the page goes, 'elsewhere' when another tab
+  // has it, null when the browser has none to give (Web Locks need a secure context).
+  m.storeKey = 'mergeup:/data/prefs.db';
+  m.storeLockState = null;
+  m.storeLock = function (key) {
+    if (key !== m.storeKey || m.storeLockState === null) return -1;
+    return m.storeLockState === 'held' ? 1 : 0;
+  };
+  // Without waiting: a second tab is told at once that the game is open elsewhere.
+  function lockStore() {
+    if (!navigator.locks) return Promise.resolve();
+    return new Promise((resolve) => {
+      navigator.locks.request(m.storeKey, {ifAvailable: true}, (lock) => {
+        m.storeLockState = lock ? 'held' : 'elsewhere';
+        resolve();
+        return lock && new Promise(() => {});
+      }).catch(() => resolve());
+    });
+  }
   m.fail = function (line) {
     m.failure = line;
     console.error(line);
@@ -233,6 +254,7 @@ Module.mergeup = (function () {
     document.fonts.add(await font.load());
     const images = files('/assets', []).filter((p) => /\.(svg|png)$/i.test(p));
     await Promise.all([
+      lockStore(),
       pageFile('script', '/page/script.json'),
       pageFile('host', '/page/host-settings.json'),
       ...images.map(decodeImage),
