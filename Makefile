@@ -4,7 +4,7 @@ FUZZ_BUILD ?= build-fuzz
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8021
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = json zip sealed script scenario record core_config ui_package
+FUZZ_TARGETS = json zip sealed script scenario record core_config ui_package records clock_record host_settings check_config
 JOBS ?= $(shell nproc)
 
 .PHONY: setup build play test test-flows test-asan bench fuzz web play-web measure-web
