@@ -23,9 +23,10 @@ struct Result {
     std::string output;
 };
 
-// Runs the real `mergeup` binary; stderr is folded into the output.
-Result RunMergeup(const std::string& args) {
-    std::string cmd = std::string(MERGEUP_BINARY) + " " + args + " 2>&1";
+// Runs the real `mergeup` binary (after `prefix`, a command that sets its environment); stderr is
+// folded into the output.
+Result RunMergeup(const std::string& args, const std::string& prefix = "") {
+    std::string cmd = prefix + std::string(MERGEUP_BINARY) + " " + args + " 2>&1";
     FILE* pipe = popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf{};
@@ -47,6 +48,17 @@ TEST(Command, ANormalRunPrintsNothingOnStandardError) {
     while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) err.append(buf.data(), n);
     EXPECT_EQ(pclose(pipe), 0);
     EXPECT_EQ(err, "");
+}
+
+// A window run on a machine with no display has nowhere to show the game: it says so and stops,
+// instead of playing on unseen.
+TEST(Command, AWindowRunWithoutADisplayEndsWithOneLine) {
+    TempDir dir("no-display");
+    const Result run = RunMergeup("--frames 5 --data-dir " + dir.path().string() +
+                                  " --host-settings " + MERGEUP_SOURCE_DIR + "/assets/host-settings/player.json",
+                                  "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("mergeup: no display to open a window on"), std::string::npos) << run.output;
 }
 
 TEST(Command, BadInputEndsWithOneLineNamingTheProblem) {

@@ -20,6 +20,7 @@ public:
     explicit SdlBackend(const AppOptions& options) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        RefuseNoDisplay();
         window_ = SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(options.windowSize.x), static_cast<int>(options.windowSize.y),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -34,6 +35,17 @@ public:
         Device::SetScreenSize(OutputSize());
         SDL_StopTextInput();
         lastPresent_ = Now();
+    }
+
+    // Without a display SDL falls back to drawing into memory: a window run would go on forever with
+    // no window. A driver asked for by name (SDL_VIDEODRIVER) is the asker's choice.
+    static void RefuseNoDisplay() {
+        const char* chosen = SDL_GetCurrentVideoDriver();
+        const std::string driver = chosen ? chosen : "";
+        if ((driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER")) return;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                                 "--headless plays without one");
     }
 
     ~SdlBackend() override {
