@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include "app/Scenes.h"
 #include "app/Script.h"
 #include "engine/App.h"
+#include "engine/DefaultAssets.h"
 #include "engine/Log.h"
 #include "ops/CheckConfig.h"
 #include "ops/Simulate.h"
@@ -47,6 +49,13 @@ void AddCommonOptions(CLI::App& cli, RunOptions& o) {
         ->check(CLI::Range(int64_t{0}, int64_t{253402300799}));
     cli.add_flag("--log", o.app.log, "Debug logging");
     cli.add_option("--host-settings", o.hostSettings, "What the simulated native host answers (docs/host-settings.md)");
+}
+
+// A player's game unless a tester names other settings: logging, the test panel and test answers
+// are asked for, never the default.
+std::string PlayerHostSettings(const RunOptions& o) {
+    const std::filesystem::path assets = o.app.assetsDir.empty() ? engine::DefaultAssetsDir() : o.app.assetsDir;
+    return (assets / "host-settings/player.json").string();
 }
 
 // Frames or a script, then the final screenshot; the app quits at the end either way.
@@ -110,7 +119,7 @@ int Main(int argc, char** argv) {
     if (o.app.nowUnixSeconds && !o.app.headless) return Fail("--now needs --headless", 2);
     if (o.app.headless && !o.frames && o.script.empty()) return Fail("--headless needs --frames or --script", 2);
     try {
-        Quarn::InstallHostSettings(o.hostSettings.empty() ? Quarn::HostSettings{} : Quarn::LoadHostSettings(o.hostSettings));
+        Quarn::InstallHostSettings(Quarn::LoadHostSettings(o.hostSettings.empty() ? PlayerHostSettings(o) : o.hostSettings));
     } catch (const std::exception& e) {
         return Fail(e.what(), 2);
     }

@@ -50,6 +50,14 @@ TEST(Command, ANormalRunPrintsNothingOnStandardError) {
     EXPECT_EQ(err, "");
 }
 
+// Without settings named, the game is the player's: no debug lines, no test answers.
+TEST(Command, APlainRunIsThePlayersGame) {
+    TempDir dir("plain");
+    const Result run = RunMergeup("--headless --frames 10 --data-dir " + dir.path().string());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "");
+}
+
 // A window run on a machine with no display has nowhere to show the game: it says so and stops,
 // instead of playing on unseen.
 TEST(Command, AWindowRunWithoutADisplayEndsWithOneLine) {

@@ -16,6 +16,7 @@
 #include "app/Scenes.h"
 #include "app/Script.h"
 #include "engine/App.h"
+#include "engine/DefaultAssets.h"
 #include "sdk/bridge/HostSettings.h"
 
 extern "C" {
@@ -117,8 +118,10 @@ int main() {
     try {
         engine::AppOptions options = Options();
         std::error_code ec;
-        Quarn::InstallHostSettings(std::filesystem::exists(kHostSettings, ec) ? Quarn::LoadHostSettings(kHostSettings)
-                                                                                : Quarn::HostSettings{});
+        // A player's game unless the address names other settings (?host=).
+        Quarn::InstallHostSettings(Quarn::LoadHostSettings(std::filesystem::exists(kHostSettings, ec)
+                                                               ? std::filesystem::path(kHostSettings)
+                                                               : engine::DefaultAssetsDir() / "host-settings/player.json"));
         std::vector<app::ScriptStep> steps;
         const bool scripted = std::filesystem::exists(kScript, ec);
         if (scripted) steps = app::LoadScript(kScript);
