@@ -10,7 +10,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
-import {NOW, SEED, frames, hostFile, open, pageUrl, record, scriptDone, serve, until} from './harness.mjs';
+import {NOW, SEED, frames, hostFile, newPage, open, pageUrl, record, scriptDone, serve, until} from './harness.mjs';
 import {storeTests} from './store.mjs';
 
 const [webArg, desktopArg, mode] = process.argv.slice(2);
@@ -92,6 +92,20 @@ firstStart.push({wait: 3}, {screenshot: 'board.png'});
 const restart = [{wait: 18}, {screenshot: 'restored.png'}];
 
 const tests = {
+  // An address that names no host settings is the player's game: logging and test mode are off, so
+  // not one debug line reaches the console.
+  async APlainAddressIsThePlayersGame(browser, base) {
+    const context = await browser.createBrowserContext();
+    const page = await newPage(context);
+    const debug = [];
+    page.on('console', (m) => { if (m.text().startsWith('debug:')) debug.push(m.text()); });
+    await page.goto(base + '/?' + new URLSearchParams({now: String(NOW), seed: String(SEED)}));
+    await until(page, 'a few seconds of play', (s) => s.frames > 300);
+    if (debug.length) throw new Error(debug.length + ' debug lines, the first: ' + debug[0]);
+    if (page.errors.length) throw new Error('errors on the page: ' + page.errors.join(' | '));
+    await context.close();
+  },
+
   // The first start (loading screen, consent ticked, ten shots), then a reload that finds the board
   // and the balances as they were.
   async FirstStartAndReload(browser, base) {
