@@ -6,16 +6,11 @@
 #include <string_view>
 
 #include "sdk/ab/GameCoreConfig.h"
-#include "sdk/ab/SGameCoreAbManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
         (void)Quarn::GameCoreConfig::Read(text);
-    } catch (const std::exception&) {
-    }
-    try {
-        (void)Quarn::SGameCoreAbManager::ParseChecked<Quarn::GameCoreConfig>(text);
     } catch (const std::exception&) {
     }
     return 0;

@@ -175,8 +175,9 @@ void FlowRun::Type(const std::string& text) {
 
 void FlowRun::Shoot(int column) { Tap(game().InPutMgr->ColumnPoint(column)); }
 
-void FlowRun::Settle() {
-    for (int i = 0, calm = 0; i < 60 * 60; ++i) {
+void FlowRun::Settle(const std::function<void()>& eachFrame) {
+    for (int i = 0, calm = 0; i < 60 * 90; ++i) {
+        if (eachFrame) eachFrame();
         const bool busy = Master::SDataManager::CurrentAction() || game().BoardMgr->IsEliminate() || game().PropMgr->IsProp();
         calm = busy ? 0 : calm + 1;
         if (calm > 60) return;

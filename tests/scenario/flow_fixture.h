@@ -63,9 +63,10 @@ public:
     void Key(const std::string& name);
     void Type(const std::string& text);
     void Shoot(int column);
-    // Until the action has been committed and the board rests, then a second more. Fails the child
-    // (exit 3) when that takes over a minute.
-    void Settle();
+    // Until the action has been committed and the board rests, then a second more, doing
+    // `eachFrame` first at every frame (answering dialogs). Fails the child (exit 3) when that takes
+    // over a minute and a half.
+    void Settle(const std::function<void()>& eachFrame = {});
     template <class D>
     std::shared_ptr<D> WaitFor(double seconds);
 

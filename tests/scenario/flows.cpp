@@ -5,13 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/startup/LoadingSceneUI.h"
-#include "game/board/BoardMgr.h"
 #include "game/board/GameData.h"
-#include "game/board/GameMgr.h"
-#include "game/board/PropMgr.h"
 #include "game/views/GameOverView.h"
 #include "game/views/SettleAwardView.h"
-#include "presenter/option/SDataManager.h"
 #include "presenter/util/Base64.h"
 #include "redeem/RedeemData.h"
 #include "redeem/RedeemGuideDialog.h"
@@ -88,17 +84,11 @@ void TakeAwards(FlowRun& run) {
         const int frames = seen[dialog.get()]++;
         if (frames % 180 == 45) run.TapChild(*dialog->contentPane(), button);
     };
-    for (int i = 0, calm = 0; i < 60 * 90; ++i) {
+    run.Settle([&] {
         answer(dialogs.GetDialog<RUVU::MultipleRewardDialog>(), "btnAd");
         answer(dialogs.GetDialog<RUVU::SettleAwardView>(), "_Yes");
         answer(dialogs.GetDialog<Redeem::SkinChipRewardDialog>(), "m_btnFree");
-        RUVU::GameMgr& game = run.game();
-        const bool busy = Master::SDataManager::CurrentAction() || game.BoardMgr->IsEliminate() || game.PropMgr->IsProp();
-        calm = busy ? 0 : calm + 1;
-        if (calm > 60) return;
-        run.Frames(1);
-    }
-    FlowRun::Fail("the awards never settled: " + FlowRun::Busy());
+    });
 }
 
 Flow Shot(std::string name, Values board, int64_t waiting, int64_t highest, int column,
