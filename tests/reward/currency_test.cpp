@@ -122,6 +122,33 @@ TEST_F(CurrencyTest, TheLedgerWritesMoneyInTheLocalCurrency) {
     EXPECT_EQ(Reward::RewardPresenter::ToCurrencySymbol(2.5, false, 2), "€2.00");
 }
 
+// Amounts that a double holds a hair below themselves keep their last digit; cuts go toward zero.
+TEST_F(CurrencyTest, TheLedgersMoneyIsCutFromWholeAtoms) {
+    Start("US", "");
+    struct Case {
+        const char* country;
+        int64_t atoms;
+        int keep;
+        bool trim;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"US", 80650, -1, true, "8.065"},    {"MX", 455, -1, true, "0.91"},
+        {"AU", 5, -1, true, "0.0006"},       {"JP", 162, -1, true, "1.701"},
+        {"IN", 80650, -1, true, "564.55"},   {"IN", 80650, -1, false, "564.55"},
+        {"US", 10000, -1, false, "1.000"},   {"US", 10000, -1, true, "1"},
+        {"US", -15000, 0, false, "-1"},      {"US", -5, -1, true, "0"},
+        {"VN", INT64_MAX, -1, true, "21213755684765984356"},
+        {"US", 1234567, 6, false, "123.456700"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + " " + std::to_string(c.atoms));
+        app->prefs().SetString(Currency::CountryCodeKey, c.country);
+        Currency::GenCurrency(c.country);
+        EXPECT_EQ(Reward::RewardPresenter::ToCurrencyValueAtom(c.atoms, c.trim, c.keep), c.text);
+    }
+}
+
 // The tester's switch starts at the current country, then steps through the list, and sticks.
 TEST_F(CurrencyTest, TheTestSwitchStepsThroughTheCountries) {
     Start("VN", "");

@@ -47,6 +47,9 @@ public:
     static double UnRateMoney(int money) { return UnRateMoney(static_cast<double>(money)); }
     // With `trim` trailing zeros go; without, all decimals show and thousands are grouped.
     static std::string ToRateMoneyString(double money, bool trim);
+    // `atoms` ledger atoms (10,000 to a unit) in local money with `keep` decimals, cut as
+    // Util::NumberToString cuts, but computed in whole numbers: no amount loses its last digit.
+    static std::string AtomsToLocalText(int64_t atoms, int keep, bool trim);
     static std::string ToRateMoneySymbolString(double money, bool trim) {
         return GetSymbol() + ToRateMoneyString(money, trim);
     }

@@ -1,6 +1,5 @@
 // The ledger's money texts in the player's local currency.
 #include "presenter/runtime/SPlayer.h"
-#include "presenter/util/Util.h"
 #include "reward/currency/Currency.h"
 #include "reward/ledger/RewardPresenter.h"
 
@@ -11,7 +10,7 @@ std::string RewardPresenter::cashSymbol() { return Master::SPlayer::IsEmptyPacka
 std::string RewardPresenter::ToCurrencyValueAtom(int64_t value, bool isTrimZero, int keepCount) {
     const Currency& currency = Currency::GetCurrency();
     const int keep = keepCount == -1 ? currency.KeepPointCount : keepCount;
-    return Master::Util::NumberToString(static_cast<double>(value) * 0.0001 * currency.ExchangeRate, keep, isTrimZero);
+    return Currency::AtomsToLocalText(value, keep, isTrimZero);
 }
 
 }  // namespace Reward
