@@ -10,11 +10,12 @@ namespace {
 
 using G = RedeemGameType;
 
+// Ids match as stored, in capitals: a lower-case "rb" is no preset's game and gets the default.
 std::array<RedeemGameType, 3> PresetFor(const std::string& mainPush) {
     if (mainPush == "RB") return {G::ML, G::RB, G::FF};
     if (mainPush == "FF") return {G::ML, G::FF, G::RB};
     if (mainPush == "ML") return {G::FF, G::ML, G::RB};
-    if (auto game = GameByName(mainPush); game && mainPush != "ML") return {G::FF, *game, G::RB};
+    if (auto game = GameByName(mainPush); game && GameName(*game) == mainPush) return {G::FF, *game, G::RB};
     return {G::ML, G::FF, G::RB};
 }
 

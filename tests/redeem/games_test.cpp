@@ -28,7 +28,8 @@ TEST_F(RedeemTest, WithoutAChoiceTheMainPushGamePicksThePreset) {
     redeem->SetIsShowSelectGame(false);
     const std::pair<const char*, Slots> cases[] = {
         {"RB", {G::ML, G::RB, G::FF}}, {"FF", {G::ML, G::FF, G::RB}}, {"ML", {G::FF, G::ML, G::RB}},
-        {"LOL", {G::FF, G::LOL, G::RB}}, {"CD", {G::FF, G::CD, G::RB}}};
+        {"LOL", {G::FF, G::LOL, G::RB}}, {"CD", {G::FF, G::CD, G::RB}},
+        {"rb", {G::ML, G::FF, G::RB}},   {"lol", {G::ML, G::FF, G::RB}}, {"XX", {G::ML, G::FF, G::RB}}};
     for (const auto& [game, slots] : cases) {
         app->prefs().SetString(Redeem::DiamondIconManager::SelectMainGameIdKey, game);
         EXPECT_EQ(redeem->GetGameList(), slots) << game;
