@@ -27,7 +27,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RedeemRecordData, orderKey, rede
                                                 collectType, collectTarget, centerText, gameType, payoutVal)
 
 struct RedeemData {
-    static constexpr std::string_view QualifiedName = "Redeem.RedeemData";
+    static constexpr std::string_view QualifiedName = "JsonData.RedeemData";
+    static constexpr std::string_view FormerName = "Redeem.RedeemData";
 
     int version = 0;
     std::string countryCode;

@@ -28,7 +28,8 @@ struct SkinExchangeRecord {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SkinExchangeRecord, gameType, skinChipId, account, createTime)
 
 struct SkinChipData {
-    static constexpr std::string_view QualifiedName = "Redeem.SkinChipData";
+    static constexpr std::string_view QualifiedName = "JsonData.SkinChipData";
+    static constexpr std::string_view FormerName = "Redeem.SkinChipData";
 
     int guideId = 0;                           // 0: the skin-chip guide has not run
     std::map<std::string, SkinData> skinDatas; // by game name, "_" and skin id (ML_3)

@@ -115,6 +115,40 @@ TEST_F(OptionStore, EmptyPackageRunsUseTheirOwnRecords) {
     EXPECT_EQ(app.prefs().GetString(kLevelKey), normal);
 }
 
+struct RenamedData {
+    static constexpr std::string_view QualifiedName = "Test.NewName";
+    static constexpr std::string_view FormerName = "Test.OldName";
+    int level = 1;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RenamedData, level)
+
+// The record's own key wins over its former one; a former record that cannot be read is left where
+// it is, for a later game to read, until the record is next written.
+TEST_F(OptionStore, ARenamedRecordReadsItsFormerKeyOnlyWhenItsOwnHoldsNothing) {
+    const struct {
+        const char* own;
+        const char* former;
+        int level;
+        bool formerKept;
+    } cases[] = {
+        {nullptr, R"({"level":4})", 4, false},
+        {R"({"level":6})", R"({"level":4})", 6, true},
+        {nullptr, "not json", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.former);
+        app.prefs().DeleteKey("__Option_Test.NewName");
+        if (c.own) Store("__Option_Test.NewName", c.own);
+        Store("__Option_Test.OldName", c.former);
+        auto& renamed = SDataManager::GetOption<RenamedData>();
+        SDataManager::instance().LoadAllData();
+        EXPECT_EQ(renamed.data.level, c.level);
+        Frame(0.25);
+        EXPECT_EQ(app.prefs().HasKey("__Option_Test.OldName"), c.formerKept);
+        renamed.isDirty = false;
+    }
+}
+
 TEST_F(OptionStore, MembersMissingKeepDefaultsAndUnknownOnesAreIgnored) {
     const std::pair<const char*, CounterData> cases[] = {
         {R"({"gold":12})", {12, "start", {}}},

@@ -137,7 +137,7 @@ TEST_F(SkinChipTest, ChipsAreKeptUnderTheirGamesKeysAndTheLowestProgressIsTheFac
     auto& s = skins();
     EXPECT_EQ(s.GetCurProgress(GameOutType::ML, 1), 2000) << "kept across runs";
     nlohmann::json stored = nlohmann::json::parse(*Master::Base64::Decode(
-        app().prefs().GetString("__Option_Redeem.SkinChipData", "")));
+        app().prefs().GetString("__Option_JsonData.SkinChipData", "")));
     EXPECT_EQ(stored["skinDatas"]["LOL_1"]["curCount"], 20000);
     EXPECT_EQ(stored["skinDatas"]["LOL_NEW_1"]["curCount"], 30000);
     EXPECT_EQ(s.minSkinChipProgress(), 0) << "the untouched FF skins";

@@ -36,6 +36,9 @@ public:
     float savePassTime = 0;
     const std::string name;
     const std::type_index dataType;
+    // The key an older game stored this record under: read when `name` holds nothing, and removed
+    // in the commit that first writes the record under `name`.
+    std::string formerName;
 };
 
 }  // namespace Master

@@ -20,11 +20,20 @@ engine::PlayerPrefs& Prefs() { return engine::App::Current().prefs(); }
 
 SDataManager& SDataManager::instance() { return s_instance.Get(); }
 
+// A record found only under its former key moves to its own key at the next commit; one that
+// cannot be read stays where it is.
 void SDataManager::LoadData(ISDataOption& option) {
-    const std::string stored = Prefs().GetString(option.name);
-    option.SetStoreObject(stored.empty() ? option.NewRecord() : ReadRecord(option, stored));
+    std::string stored = Prefs().GetString(option.name);
+    const bool moving = stored.empty() && !option.formerName.empty() &&
+                        !(stored = Prefs().GetString(option.formerName)).empty();
+    if (stored.empty()) return option.SetStoreObject(option.NewRecord());
+    std::any record = ReadRecord(option, stored);
+    if (!record.has_value()) return option.SetStoreObject(option.NewRecord());
+    option.SetStoreObject(std::move(record));
+    if (moving) option.SetDirty(true);
 }
 
+// Empty, after its error line, when the text is not a record of the option's class.
 std::any SDataManager::ReadRecord(const ISDataOption& option, const std::string& stored) {
     const std::optional<std::string> json = Base64::Decode(stored);
     if (!json) return Unreadable(option, "not Base64");
@@ -41,7 +50,7 @@ std::any SDataManager::ReadRecord(const ISDataOption& option, const std::string&
 std::any SDataManager::Unreadable(const ISDataOption& option, std::string_view reason) {
     if (_reportedKeys.insert(option.name).second)
         engine::log::Error(Util::ToLogMessage("SDataManager", "unreadable record " + option.name + ", defaults used", reason));
-    return option.NewRecord();
+    return {};
 }
 
 void SDataManager::LoadAllData() {
@@ -57,6 +66,7 @@ void SDataManager::SaveDataNow(ISDataOption& option) {
 
 void SDataManager::SaveData(ISDataOption& option) {
     Prefs().SetString(option.name, Base64::Encode(option.ToJson()));
+    if (!option.formerName.empty()) Prefs().DeleteKey(option.formerName);
     NeedFlushData();
 }
 

@@ -84,6 +84,8 @@ template <OptionRecord T>
 SDataOption<T>& SDataManager::AddOption(const std::string& name) {
     SDataManager& store = instance();
     auto& option = *store._options.emplace_back(std::make_unique<SDataOption<T>>(name));
+    if constexpr (requires { { T::FormerName } -> std::convertible_to<std::string_view>; })
+        option.formerName = name.substr(0, name.size() - T::QualifiedName.size()) + std::string(T::FormerName);
     store.LoadData(option);
     return static_cast<SDataOption<T>&>(option);
 }

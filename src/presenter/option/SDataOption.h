@@ -2,7 +2,7 @@
 // A persisted record of class T. Owners change `data` in place and call SetDirty(true).
 // T is a plain record with JSON readers and writers (NLOHMANN_DEFINE_TYPE_*_WITH_DEFAULT, so
 // missing members keep their defaults and unknown ones are ignored) and a static `QualifiedName`,
-// the name its store key is made of.
+// the name its store key is made of (and, for a record that was renamed, `FormerName`).
 #include <any>
 #include <concepts>
 #include <stdexcept>

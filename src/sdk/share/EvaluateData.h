@@ -7,7 +7,8 @@
 namespace Quarn {
 
 struct EvaluateData {
-    static constexpr std::string_view QualifiedName = "Quarn.EvaluateData";
+    static constexpr std::string_view QualifiedName = "Tessfold.Scripts.SDK.Evaluate.EvaluateData";
+    static constexpr std::string_view FormerName = "Quarn.EvaluateData";
 
     int evaluateGuide = 0;  // 1 once the player tapped a star: the prompt is never offered again
 };
