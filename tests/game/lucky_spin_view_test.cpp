@@ -91,6 +91,22 @@ protected:
     }
 };
 
+// The ticks keep the spin's time, not whole frames: the last of them falls 1.47 s after the first
+// (chained swings ending on frames made it 1.88 s).
+TEST_F(LuckySpin, ThePointersTicksKeepTheSpinsTime) {
+    Start();
+    auto view = Open(Wheel({G, D, S, G, D, G, D, G}, G));
+    for (int frame = 0; frame < 1200 && !view->SpinTools()->IsOpen(); ++frame) app().Frames(1);
+    ASSERT_TRUE(view->SpinTools()->IsOpen());
+    std::vector<int> ticks(static_cast<std::size_t>(Count(Played(), "转盘_指针波动")), 0);
+    for (int frame = 1; frame <= 150; ++frame) {
+        app().Frames(1);
+        ticks.insert(ticks.end(), static_cast<std::size_t>(Count(Played(), "转盘_指针波动")), frame);
+    }
+    ASSERT_EQ(ticks.size(), static_cast<std::size_t>(RUVU::GDSpinTools::PointerTicks - 1));
+    EXPECT_NEAR(ticks.back() / 60.0, 1.47, 1.5 / 60);
+}
+
 TEST_F(LuckySpin, SpinsByItselfOntoTheDrawnKindAndOffersThatSegmentsPrize) {
     Start();
     const int before = saved().luckyspincount;

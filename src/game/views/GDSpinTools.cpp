@@ -54,7 +54,7 @@ void GDSpinTools::StartSpin(int id, std::function<void(SpinItemData)> callback) 
     m_Spinbg->SetRotation(0);
     m_PointerTime = 0.01f;
     m_Count = 0;
-    StartPointer();
+    ScheduleTicks();
     m_Spinbg->TweenRotate(EndAngle(id), SpinDuration);
     tween::Interval(AwardDelay)->SetTarget(TimerKey()).OnComplete([this, id, callback = std::move(callback)] {
         const SpinItemData item = m_LuckySpinData.spinItemDatas[static_cast<std::size_t>(id)];
@@ -65,18 +65,31 @@ void GDSpinTools::StartSpin(int id, std::function<void(SpinItemData)> callback) 
 }
 
 // Each tick swings the pointer a little slower than the last, as a slowing wheel would push it.
-void GDSpinTools::StartPointer() {
-    m_Pointer->SetRotation(0);
-    m_Count += 1;
-    if (m_Count < PointerTicks) {
-        SAudioManager::PlayUISound(m_ResourceMgr.Inptr);
+// The ticks are placed on the spin's clock from its start: chained swings would each end on a
+// frame, and that rounding would stretch the ticking by a quarter.
+void GDSpinTools::ScheduleTicks() {
+    float at = 0;
+    for (int tick = 1; tick < PointerTicks; ++tick) {
         m_PointerTime += PointerSlowing;
-        m_Pointer->TweenRotate(PointerSwing, m_PointerTime)->OnComplete([this] {
-            m_Pointer->TweenRotate(0, PointerBack)->OnComplete([this] { StartPointer(); });
-        });
-        return;
+        const float swing = m_PointerTime;
+        if (tick == 1) Tick(swing);
+        else tween::Interval(at)->SetTarget(TimerKey()).OnComplete([this, swing] { Tick(swing); });
+        at += swing + PointerBack;
     }
-    m_Pointer->TweenRotate(PointerSwing, LastSwing)->OnComplete([this] { m_Pointer->TweenRotate(0, LastBack); });
+    tween::Interval(at)->SetTarget(TimerKey()).OnComplete([this] {
+        m_Count += 1;
+        tween::Package::Kill(m_Pointer);
+        m_Pointer->SetRotation(0);
+        m_Pointer->TweenRotate(PointerSwing, LastSwing)->OnComplete([this] { m_Pointer->TweenRotate(0, LastBack); });
+    });
+}
+
+void GDSpinTools::Tick(float swing) {
+    m_Count += 1;
+    tween::Package::Kill(m_Pointer);
+    m_Pointer->SetRotation(0);
+    SAudioManager::PlayUISound(m_ResourceMgr.Inptr);
+    m_Pointer->TweenRotate(PointerSwing, swing)->OnComplete([this] { m_Pointer->TweenRotate(0, PointerBack); });
 }
 
 }  // namespace RUVU

@@ -43,7 +43,8 @@ private:
     // Degrees per segment.
     static constexpr float m_NormalAngle = 45;
 
-    void StartPointer();
+    void ScheduleTicks();
+    void Tick(float swing);
     const void* TimerKey() const { return this; }
 
     ui::GComponent* m_Spinbg = nullptr;
