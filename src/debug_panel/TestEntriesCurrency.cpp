@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "debug_panel/TestNumbers.h"
 #include "debug_panel/TestView.h"
 #include "facade/QuarnSDK.h"
 #include "reward/ledger/RewardPresenter.h"
@@ -16,6 +17,14 @@ using Reward::RewardPresenter;
 
 std::string CashText() { return RewardPresenter::ToAtomDiamondString(RewardPresenter::Instance()->cashAtom()); }
 std::string GoldText() { return RewardPresenter::Instance()->goldString(); }
+
+// A typed amount is booked exactly as typed, or not at all with the reason shown.
+void BookTyped(RewardItemType type, double amount, ui::GTextField* result) {
+    if (auto reason = test_panel::Unbookable(amount, RewardPresenter::Instance()->GetAtomCount(type)))
+        return result->SetText(*reason);
+    QuarnSDK::AddCurrey(amount, type);
+    result->SetText(type == RewardItemType::Cash ? CashText() : GoldText());
+}
 
 }  // namespace
 
@@ -46,14 +55,8 @@ void TestView::AddCurrencyEntries() {
                          {"增加钻石+1000", 1000},   {"增加钻石+10000", 10000}, {"增加钻石+9999.99", 9999.99}};
     for (const Cash& c : cash)
         AddTestBtn(c.label, [amount = c.amount] { QuarnSDK::AddCurrey(amount, RewardItemType::Cash); });
-    AddTestCom("增加钻石", "增加钻石", [](double amount, ui::GTextField* result) {
-        QuarnSDK::AddCurrey(amount, RewardItemType::Cash);
-        result->SetText(CashText());
-    });
-    AddTestCom("增加金币", "增加金币", [](double amount, ui::GTextField* result) {
-        QuarnSDK::AddCurrey(amount, RewardItemType::Gold);
-        result->SetText(GoldText());
-    });
+    AddTestCom("增加钻石", "增加钻石", [](double amount, ui::GTextField* result) { BookTyped(RewardItemType::Cash, amount, result); });
+    AddTestCom("增加金币", "增加金币", [](double amount, ui::GTextField* result) { BookTyped(RewardItemType::Gold, amount, result); });
     AddTestBtn("清除钻石", [] { QuarnSDK::Consum(RewardItemType::Cash, QuarnSDK::Diamid()); });
     AddTestBtn("游戏币开关", [] {});
 }

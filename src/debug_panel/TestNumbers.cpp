@@ -3,8 +3,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 #include <system_error>
+
+#include "presenter/util/Util.h"
 
 namespace RUVU::test_panel {
 namespace {
@@ -18,8 +21,16 @@ std::string_view Digits(const std::string& text) {
     return view;
 }
 
+constexpr double AtomsPerUnit = 10000;
+
 std::string NotANumber(const std::string& text) { return "not a number: \"" + text + "\""; }
 std::string TooLarge(const std::string& text) { return "too large: " + text; }
+std::string TooFine(const std::string& text) { return "finer than 0.0001: " + text; }
+
+// from_chars says "out of range" both for 1e400 and for 1e-400.
+std::string OutOfRange(std::string_view digits, const std::string& text) {
+    return std::fabs(std::strtod(std::string(digits).c_str(), nullptr)) < 1 ? TooFine(text) : TooLarge(text);
+}
 
 }  // namespace
 
@@ -28,7 +39,7 @@ Parsed<double> ParseAmount(const std::string& text) {
     double value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || end != digits.data() + digits.size()) return NotANumber(text);
-    if (error == std::errc::result_out_of_range) return TooLarge(text);
+    if (error == std::errc::result_out_of_range) return OutOfRange(digits, text);
     if (error != std::errc{}) return NotANumber(text);
     if (!std::isfinite(value)) return "not a finite number: " + text;
     if (std::fabs(value) > MaxAmount) return TooLarge(text);
@@ -44,6 +55,15 @@ Parsed<int64_t> ParseWhole(const std::string& text) {
     if (error != std::errc{}) return NotANumber(text);
     if (value > static_cast<int64_t>(MaxAmount) || value < -static_cast<int64_t>(MaxAmount)) return TooLarge(text);
     return value;
+}
+
+std::optional<std::string> Unbookable(double amount, int64_t balanceAtoms) {
+    const double atoms = amount * AtomsPerUnit;
+    if (std::fabs(atoms - std::round(atoms)) > 1e-6 * std::fmax(1, std::fabs(atoms)) || (amount != 0 && atoms == 0))
+        return TooFine(Master::Util::ToText(amount));
+    if (std::round(atoms) < 0 && -std::round(atoms) > static_cast<double>(balanceAtoms))
+        return "more than the balance of " + Master::Util::ToText(static_cast<double>(balanceAtoms) / AtomsPerUnit);
+    return std::nullopt;
 }
 
 }  // namespace RUVU::test_panel

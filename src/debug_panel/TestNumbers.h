@@ -3,6 +3,7 @@
 // too large to book, is refused with the reason to show, so nothing reaches the atom conversion
 // that it cannot hold.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -20,5 +21,8 @@ using Parsed = std::variant<T, std::string>;
 Parsed<double> ParseAmount(const std::string& text);
 // A whole number within the same limit.
 Parsed<int64_t> ParseWhole(const std::string& text);
+// Why booking `amount` units on a balance of `balanceAtoms` would not book what was typed: a part of
+// the ledger's smallest step, or more taken than the balance holds (the ledger would stop at 0).
+std::optional<std::string> Unbookable(double amount, int64_t balanceAtoms);
 
 }  // namespace RUVU::test_panel

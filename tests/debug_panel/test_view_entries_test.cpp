@@ -129,8 +129,12 @@ TEST_F(TestPanelTest, NumberInputsBookWhatParsesAndShowWhyTheRestIsRefused) {
         EXPECT_NE(Submit("增加金币", text), RewardPresenter::Instance()->goldString());
         EXPECT_NE(Submit("大转盘结算权重", "1", text).find(text), std::string::npos);
     }
+    EXPECT_EQ(Submit("增加钻石", "-100"), "more than the balance of 2.5");
+    EXPECT_EQ(Submit("增加金币", "0.00001"), "finer than 0.0001: 1e-05");
     EXPECT_EQ(Atoms(RewardItemType::Cash), 25000);
     EXPECT_EQ(Atoms(RewardItemType::Gold), 3000000);
+    EXPECT_EQ(Submit("增加钻石", "-2.5"), "0");
+    EXPECT_EQ(Atoms(RewardItemType::Cash), 0);
     EXPECT_TRUE(IsOpen());
 }
 
