@@ -73,8 +73,7 @@ void SkinChipItem::RefreshClaimTime() {
     const int id = _showEntry.skinChipId;
     const char* page = skins.IsVideoLimit(t, id, false) ? "limit" : skins.IsCooling(t, id) ? "cooling" : "title";
     _btnClaim->asCom()->GetController("tab")->SetSelectedPage(page);
-    const int64_t left = std::max<int64_t>(skins.GetCurRewardChipData(t, id).rewardTime - Master::Util::localTimeStamp(), 0);
-    _btnClaimTime->SetText(Master::Util::FormatSeconds(left, 3, 1));
+    _btnClaimTime->SetText(Master::Util::FormatSeconds(skins.CoolingLeft(t, id), 3, 1));
 }
 
 void SkinChipItem::OnRedeem() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "presenter/option/SDataManager.h"
+#include "presenter/runtime/SPlayer.h"
 #include "presenter/util/Util.h"
 #include "redeem/SkinChipEventTrack.h"
 #include "sdk/ab/CoreDataPresenter.h"
@@ -14,6 +15,12 @@ constexpr int64_t ClaimMargin = 1000;  // a tenth of a chip
 constexpr int NewSkinFrom = 6;
 
 const std::vector<SkinChipPresenter::SkinChipMeta> kNone;
+
+// The game clock, which also starts the days whose claims the cooldown spaces out.
+int64_t ClaimClock() {
+    const int64_t now = Master::SPlayer::curTime();
+    return now > 0 ? now : Master::Util::localTimeStamp();
+}
 
 }  // namespace
 
@@ -119,7 +126,7 @@ void SkinChipPresenter::AddRewardChipCount(GameOutType t, int id, int64_t reward
     SkinData& skin = GetCurRewardChipData(t, id);
     skin.curCount += rewardChipCount;
     if (isClaim && rewardChipCount > 0) {
-        skin.rewardTime = Master::Util::localTimeStamp() + ClaimCooldown;
+        skin.rewardTime = ClaimClock() + ClaimCooldown;
         skin.dayVideoCount += 1;
     }
     Changed();
@@ -132,9 +139,11 @@ bool SkinChipPresenter::IsVideoLimit(GameOutType t, int id, bool log) {
     return limit;
 }
 
-bool SkinChipPresenter::IsCooling(GameOutType t, int id) {
-    return GetCurRewardChipData(t, id).rewardTime > Master::Util::localTimeStamp();
+int64_t SkinChipPresenter::CoolingLeft(GameOutType t, int id) {
+    return std::clamp<int64_t>(GetCurRewardChipData(t, id).rewardTime - ClaimClock(), 0, ClaimCooldown);
 }
+
+bool SkinChipPresenter::IsCooling(GameOutType t, int id) { return CoolingLeft(t, id) > 0; }
 
 ResultCode SkinChipPresenter::CheckRedeemOk(GameOutType t, int id) {
     return HasSkinChipOut(t, id) ? ResultCode::Ok : ResultCode::NotEnoughSkinChip;

@@ -62,6 +62,9 @@ public:
     std::vector<SkinChipRewardEntry> GetNewbieRewardList();
     void AddRewardChipCount(GameOutType t, int id, int64_t rewardChipCount, bool isClaim);
     bool IsVideoLimit(GameOutType t, int id, bool log);
+    // Seconds until the next video claim, on the clock that starts days (the device's until that
+    // clock has a time), and never more than ClaimCooldown however the clock was set.
+    int64_t CoolingLeft(GameOutType t, int id);
     bool IsCooling(GameOutType t, int id);
 
     ResultCode CheckRedeemOk(GameOutType t, int id);

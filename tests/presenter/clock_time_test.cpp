@@ -13,7 +13,7 @@ using Events = std::vector<std::string>;
 using ClockTime = ClockTest;
 
 TEST_F(ClockTime, FirstRunStoresTheFirstAnswerAndBeginsOneNewDay) {
-    EXPECT_EQ(Master::Base64::Decode(SDateManager::GameTimeData{}.ToStoreText()), "1555100000,0,0,0");
+    EXPECT_EQ(Master::Base64::Decode(SDateManager::GameTimeData{}.ToStoreText()), "1555100000,0,0,0,0");
     Start();
     answer = kAppStart + 100;
     Tick();
@@ -21,7 +21,7 @@ TEST_F(ClockTime, FirstRunStoresTheFirstAnswerAndBeginsOneNewDay) {
     EXPECT_EQ(Clock().offlineTime(), 0);
     EXPECT_TRUE(SDateManager::requestTimeOk());
     EXPECT_EQ(Master::Base64::Decode(app.prefs().GetString(SDateManager::kSaveKey)),
-              std::to_string(answer) + "," + std::to_string(kAppStart) + ",0,0");
+              std::to_string(answer) + "," + std::to_string(kAppStart) + ",0,0," + std::to_string(kAppStart + 24 * kHour));
 
     // From now on the clock runs by itself and stores its record every second.
     Tick(3);
@@ -144,12 +144,38 @@ TEST_F(ClockTime, RecordThatCannotBeReadLeavesTheDefaults) {
     EXPECT_EQ(Record().createTime, kAppStart);
 }
 
-TEST_F(ClockTime, RecordWithMoreFieldsReadsTheFirstFour) {
-    const auto data = SDateManager::GameTimeData::FromStoreText(Master::Base64::Encode("1767225000,1700000000,42,7,9"));
+TEST_F(ClockTime, RecordWithMoreFieldsReadsTheFirstFive) {
+    const auto data = SDateManager::GameTimeData::FromStoreText(Master::Base64::Encode("1767225000,1700000000,42,7,9,x"));
     EXPECT_EQ(data.time, 1767225000);
     EXPECT_EQ(data.createTime, 1700000000);
     EXPECT_EQ(data.playTime, 42);
     EXPECT_EQ(data.loginTime, 7);
+    EXPECT_EQ(data.nextNewDay, 9);
+    EXPECT_EQ(SDateManager::GameTimeData::FromStoreText(Master::Base64::Encode("1767225000,5,3,0")).nextNewDay, 0);
+}
+
+// The device clock set back a day and forward again, run after run: the day already begun does not
+// begin again, so its daily allowances are not handed out twice.
+TEST_F(ClockTime, ADayAlreadyBegunNeverBeginsAgain) {
+    const int64_t day = kAppStart + 34 * kHour;
+    Start();
+    answer = day;
+    Tick();
+    for (int64_t clock : {day - 24 * kHour, day + kHour, day - 24 * kHour, day + 2 * kHour}) {
+        SCOPED_TRACE(clock - day);
+        app.prefs().Save();
+        app.Restart();
+        Start();
+        answer = clock;
+        Tick();
+        EXPECT_EQ(NewDays(), 1);
+    }
+    app.prefs().Save();
+    app.Restart();
+    Start();
+    answer = day + 24 * kHour;
+    Tick();
+    EXPECT_EQ(NewDays(), 2);
 }
 
 TEST_F(ClockTime, TimeLinesAreWrittenWhenLogging) {

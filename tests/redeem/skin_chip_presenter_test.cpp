@@ -112,7 +112,7 @@ TEST_F(SkinChipTest, VideoClaimsCoolDownAndStopAtTheDailyLimitUntilANewDay) {
     for (int claim = 0; claim < 3; ++claim) {
         EXPECT_FALSE(s.IsVideoLimit(GameOutType::FF, 1, false)) << claim;
         s.AddRewardChipCount(GameOutType::FF, 1, 1000, true);
-        EXPECT_EQ(s.GetCurRewardChipData(GameOutType::FF, 1).rewardTime, Master::Util::localTimeStamp() + 300);
+        EXPECT_EQ(s.CoolingLeft(GameOutType::FF, 1), 300);
         EXPECT_TRUE(s.IsCooling(GameOutType::FF, 1));
     }
     EXPECT_TRUE(s.IsVideoLimit(GameOutType::FF, 1, false)) << "the 4th claim of the day is refused";
@@ -121,6 +121,21 @@ TEST_F(SkinChipTest, VideoClaimsCoolDownAndStopAtTheDailyLimitUntilANewDay) {
     s.OnNewDay();
     EXPECT_FALSE(s.IsVideoLimit(GameOutType::FF, 1, false));
     EXPECT_FALSE(s.IsCooling(GameOutType::FF, 1));
+}
+
+// The cooldown counts on the clock that starts days, and a clock set back never makes it longer.
+TEST_F(SkinChipTest, ACooldownIsNeverLongerThanItsLength) {
+    Start();
+    auto& s = skins();
+    const int64_t now = 1767225600;
+    Master::SPlayer::instance().OnTimeUpdate(now);
+    s.AddRewardChipCount(GameOutType::FF, 1, 1000, true);
+    const std::pair<int64_t, int64_t> clockAndLeft[] = {{now, 300}, {now - 2 * 3600, 300}, {now + 299, 1}, {now + 300, 0}};
+    for (const auto& [clock, left] : clockAndLeft) {
+        Master::SPlayer::instance().OnTimeUpdate(clock);
+        EXPECT_EQ(s.CoolingLeft(GameOutType::FF, 1), left) << clock - now;
+        EXPECT_EQ(s.IsCooling(GameOutType::FF, 1), left > 0) << clock - now;
+    }
 }
 
 TEST_F(SkinChipTest, ChipsAreKeptUnderTheirGamesKeysAndTheLowestProgressIsTheFacadesSkin) {

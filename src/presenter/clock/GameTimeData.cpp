@@ -34,7 +34,7 @@ std::optional<int64_t> ParseLong(std::string_view text) {
 
 std::string SDateManager::GameTimeData::ToStoreText() const {
     const std::string text = std::to_string(time) + "," + std::to_string(createTime) + "," + std::to_string(playTime) +
-                             "," + std::to_string(loginTime);
+                             "," + std::to_string(loginTime) + "," + std::to_string(nextNewDay);
     return Base64::Encode(text);
 }
 
@@ -52,6 +52,8 @@ SDateManager::GameTimeData SDateManager::GameTimeData::FromStoreText(const std::
     data.createTime = *fields[1];
     data.playTime = *fields[2];
     data.loginTime = *fields[3];
+    if (parts.size() > 4)
+        if (const std::optional<int64_t> day = ParseLong(parts[4])) data.nextNewDay = *day;
     return data;
 }
 

@@ -51,7 +51,7 @@ void SDateManager::CheckInit() {
     LoadData();
     if (_data.createTime == 0) _data.createTime = Util::localTimeStamp();
     _lastSaveTime = _data.time;
-    _nextNewDay = GetNextNewDayWithLocalTime(_data.time);
+    _nextNewDay = std::max(GetNextNewDayWithLocalTime(_data.time), _data.nextNewDay);
     _requestPassTime = 0;
     _requestInterval = CalcRequestTimeInterval();
 }
@@ -137,6 +137,7 @@ void SDateManager::SetCurrentTime(int64_t time) {
         WriteDebug("DateManager->NewDay curTime:" + LocalDateText(_curTime) + ", nextNewDay:" + LocalDateText(_nextNewDay) +
                    ", offlineTime:" + std::to_string(_offlineTime));
     _nextNewDay = GetNextNewDayWithLocalTime(_curTime);
+    _data.nextNewDay = _nextNewDay;
     _countdownNewDay = _nextNewDay - _curTime;
     if (Util::IsLog()) WriteDebug("DateManager->NextNewDay Time:" + LocalDateText(_nextNewDay));
     SaveData();

@@ -20,11 +20,14 @@ public:
         int64_t createTime = 0;
         int64_t playTime = 0;
         int64_t loginTime = 0;
+        // The local midnight that ends the latest game day started: a clock set back and forward
+        // again must not start that day a second time. 0 in records of older games.
+        int64_t nextNewDay = 0;
 
-        // "time,createTime,playTime,loginTime" as UTF-8, Base64-encoded.
+        // "time,createTime,playTime,loginTime,nextNewDay" as UTF-8, Base64-encoded.
         std::string ToStoreText() const;
         // Text that cannot be read, has fewer than four fields, or a field outside 0 to the last second
-        // of the year 9999, leaves the defaults.
+        // of the year 9999, leaves the defaults; a record of four fields has no `nextNewDay`.
         static GameTimeData FromStoreText(const std::string& text);
     };
 
