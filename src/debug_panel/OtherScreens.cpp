@@ -18,6 +18,11 @@ void FillSkinChips() { Redeem::SkinChipPresenter::Instance()->test_AddRewardChip
 
 void ClearSkinChips() { Redeem::SkinChipPresenter::Instance()->test_ClearData(); }
 
+void ToggleSkinTestButtons() {
+    bool& shown = Redeem::SkinChipPresenter::Instance()->ShowSkinAddCountTest;
+    shown = !shown;
+}
+
 void OpenSkinChipReward() { Quarn::QuarnSDK::OpenSkinChipRewardDialog(); }
 
 void OpenLuckySpin(LuckySpinData& data) { Quarn::QuarnSDK::OpenLuckySpin(data); }

@@ -9,6 +9,8 @@ void OpenGameSelection();
 // Adds 1 000 000 chip atoms to every skin-chip collection.
 void FillSkinChips();
 void ClearSkinChips();
+// Shows or hides the test buttons on every skin card (test mode only).
+void ToggleSkinTestButtons();
 void OpenSkinChipReward();
 void OpenLuckySpin(LuckySpinData& data);
 

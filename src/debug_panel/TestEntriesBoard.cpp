@@ -40,6 +40,7 @@ void TestView::AddSelectEntries() {
     AddTestBtn("打开游戏选择", test_panel::OpenGameSelection);
     AddTestBtn("皮肤碎片全满", test_panel::FillSkinChips);
     AddTestBtn("清空全部皮肤碎片", test_panel::ClearSkinChips);
+    AddTestBtn("皮肤测试按钮", test_panel::ToggleSkinTestButtons);
 }
 
 void TestView::AddGameEntries() {

@@ -1,5 +1,6 @@
 #include "redeem/RedeemInputDialog.h"
 
+#include "redeem/AccountInputStyle.h"
 #include "redeem/RedeemPresenter.h"
 #include "redeem/RedeemSuccessDialog.h"
 #include "reward/tips/BigTips.h"
@@ -17,22 +18,13 @@ void RedeemInputDialog::OnEnter() {
     content().GetChild("gameTypeIcon")->SetIcon("ui://Redeems/gameIcon-" + GameName(_gameType));
     if (auto add = content().GetChild("addText"))
         add->SetText("+" + std::to_string(_showEntry.GetRewardValWithGameID(_gameType)));
-    Restyle(false);
+    StyleAccountInput(*_skinInput, *_input);
 }
 
 void RedeemInputDialog::InitTouchListener() {
-    _input->onChanged.Add([this] { Restyle(true); });
-    _input->onFocusIn.Add([this] { Restyle(true); });
-    _input->onFocusOut.Add([this] { Restyle(false); });
     _input->onSubmit.Add([this] { Submit(); });
     AddButtonClick("m_ok", [this] { Submit(); });
     AddButtonClick("m_btnClose", [this] { Close(); });
-}
-
-void RedeemInputDialog::Restyle(bool focused) {
-    const char* color = focused ? "pink" : _input->text().empty() ? "gray" : "white";
-    _skinInput->GetController("tabColor")->SetSelectedPage(color);
-    _skinInput->GetController("status")->SetSelectedPage(focused ? "focus" : "blur");
 }
 
 // The input keeps the focus while the dialog closes: a second Return must not cash out again.

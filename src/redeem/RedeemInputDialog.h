@@ -16,8 +16,6 @@ public:
     void Submit();
 
 private:
-    void Restyle(bool focused);
-
     RedeemShowEntry _showEntry;
     RedeemGameType _gameType = RedeemGameType::FF;
     ui::GComponent* _skinInput = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "redeem/AccountInputStyle.h"
 #include "redeem/SkinChipPresenter.h"
 #include "redeem/SkinChipSuccessDialog.h"
 #include "reward/tips/BigTips.h"
@@ -18,7 +19,11 @@ ui::GObject* SkinChipInputDialog::Input() const { return contentPane()->GetChild
 
 void SkinChipInputDialog::OnEnter() {
     contentPane()->GetChild("gameTypeIcon")->SetIcon("ui://Redeems/gameIcon-" + GameName(_showEntry.gameType));
-    if (auto* input = dynamic_cast<ui::GTextInput*>(Input())) input->onSubmit.Add([this] { Submit(); });
+    ui::GComponent* box = contentPane()->GetChild("skinInput")->asCom();
+    if (auto* input = dynamic_cast<ui::GTextInput*>(Input())) {
+        StyleAccountInput(*box, *input);
+        input->onSubmit.Add([this] { Submit(); });
+    }
 }
 
 void SkinChipInputDialog::InitTouchListener() {

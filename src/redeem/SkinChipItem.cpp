@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "presenter/language/LanguageMgr.h"
+#include "presenter/option/SDataManager.h"
 #include "presenter/runtime/SPlayer.h"
 #include "presenter/util/Util.h"
 #include "redeem/SkinChipInputDialog.h"
@@ -35,6 +36,8 @@ void SkinChipItem::OnConstruct() {
     _btnClaimTime = _btnClaim->asCom()->GetChild("time").get();
     _btnRedeem->onClick.Add([this] { OnRedeem(); });
     _btnClaim->onClick.Add([this] { OnClaim(); });
+    _testList = GetChild("testList").get();
+    AddTestButtons();
     Master::SPlayer::listener().OnSecondTick(this, [this] { RefreshClaimTime(); });
     Language::LanguageMgr::Instance().listener.OnLanguageChange(this, [this] { ShowTexts(); });
 }
@@ -58,7 +61,30 @@ void SkinChipItem::Refresh() {
     _btnClaim->SetAlpha(claimable ? 1.f : 0.f);
     _btnClaim->SetTouchable(claimable);
     _btnClaim->SetVisible(claimable);
+    _testList->SetVisible(Master::Util::IsTestMode() && SkinChipPresenter::Instance()->ShowSkinAddCountTest);
     RefreshClaimTime();
+}
+
+// Testers add chips to this one skin, reset it, or cut its cooldown short; each tap commits whole.
+void SkinChipItem::AddTestButtons() {
+    struct Test {
+        const char* title;
+        int64_t chips;     // atoms; 0 with no cooling resets the skin
+        int64_t cooling;   // seconds taken off the cooldown
+    };
+    const Test tests[] = {{"+0.1", 1000, 0},   {"+1", 10000, 0}, {"+5", 50000, 0}, {"+10", 100000, 0},
+                          {"+50", 500000, 0},  {"+0", 0, 0},     {"-60s", 0, 60},  {"-300s", 0, 300}};
+    ui::GList* list = _testList->asList();
+    for (const Test& test : tests) {
+        ui::GObject* button = list->AddItemFromPool("ui://SkinChip/btn_测试按钮").get();
+        button->SetText(test.title);
+        button->onClick.Add([this, test] {
+            const Master::SActionHold booking = Master::SDataManager::BeginAction();
+            SkinChipPresenter& skins = *SkinChipPresenter::Instance();
+            if (test.cooling > 0) skins.test_coolingTime(_showEntry.gameType, _showEntry.skinChipId, test.cooling);
+            else skins.test_AddRewardChipCount(_showEntry.gameType, _showEntry.skinChipId, test.chips);
+        });
+    }
 }
 
 void SkinChipItem::ShowTexts() {

@@ -24,6 +24,7 @@ private:
     void ShowTexts();
     void OnRedeem();
     void OnClaim();
+    void AddTestButtons();
 
     SkinChipShowEntry _showEntry;
     ui::GLoader* _gameIcon = nullptr;
@@ -34,6 +35,7 @@ private:
     ui::GObject* _btnClaim = nullptr;
     ui::GObject* _progressTitle = nullptr;
     ui::GObject* _btnClaimTime = nullptr;
+    ui::GObject* _testList = nullptr;
 };
 
 }  // namespace Redeem

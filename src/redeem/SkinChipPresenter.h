@@ -82,10 +82,16 @@ public:
     bool finishNewGuideReward() const { return _data->finishGuideReward; }
     void SetFinishNewGuideReward();
 
-    // Test panel operations: chip atoms added to every skin of the shown games; the whole
-    // collection back to a new install's (exchanges and guide flags included).
+    // Test panel operations: chip atoms added to every skin of the shown games, or to one skin (0
+    // resets that skin: chips, cooldown and the day's claims); the whole collection back to a new
+    // install's (exchanges and guide flags included); cooldowns shortened by `seconds`.
     void test_AddRewardChipCountAll(int64_t count);
+    void test_AddRewardChipCount(GameOutType t, int id, int64_t count);
     void test_ClearData();
+    void test_allCoolingTime(int64_t seconds);
+    void test_coolingTime(GameOutType t, int id, int64_t seconds);
+    // The testers' switch that shows each card's own test buttons (in test mode).
+    bool ShowSkinAddCountTest = false;
 
     Listener listener;
 

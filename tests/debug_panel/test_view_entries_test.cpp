@@ -53,7 +53,7 @@ TEST_F(TestPanelTest, TheListHoldsEveryEntryInOrder) {
                               "128M", "256M", "512M", "1024M"})
         expected.push_back(std::string("B ") + block);
     expected.push_back("L " + dashes + "选择模块" + dashes);
-    for (const char* e : {"B 打开游戏选择", "B 皮肤碎片全满", "B 清空全部皮肤碎片"}) expected.push_back(e);
+    for (const char* e : {"B 打开游戏选择", "B 皮肤碎片全满", "B 清空全部皮肤碎片", "B 皮肤测试按钮"}) expected.push_back(e);
     expected.push_back("L " + dashes + "游戏模块" + dashes);
     for (const char* e : {"B 评分引导", "B 新方块奖励-16", "B 新方块奖励-32", "B 重复128方块金币奖励",
                           "B 重复128方块钻石奖励", "B 皮肤弹窗", "B 新方块奖励-256", "B 新方块奖励-256", "B 复活弹窗",

@@ -357,6 +357,9 @@ TEST_F(SkinChipPlay, TheFirstRepeatedMergeGivesChipsOnceAndAFullSetIsExchanged) 
     TapChild(*card, "btnRedeem");
     auto input = WaitFor<Redeem::SkinChipInputDialog>(1);
     ASSERT_NE(input, nullptr);
+    ui::GComponent& box = *input->contentPane()->GetChild("skinInput")->asCom();
+    EXPECT_EQ(box.GetController("tabColor")->selectedPage(), "gray") << "an empty account box is grey";
+    EXPECT_EQ(box.GetController("status")->selectedPage(), "blur");
     input->contentPane()->GetChildByPath("skinInput.input")->SetText("12ab");
     TapChild(*input->contentPane(), "m_ok");
     EXPECT_TRUE(input->isOpen()) << "a malformed account is refused";
@@ -438,6 +441,57 @@ TEST_F(SkinChipPlay, ASkinsClaimCoolsDownStopsForTheDayAndNoThanksBooksNothing) 
     t->Frames(2);
     EXPECT_FALSE(Master::SDialogManager::instance().HasDialog<Redeem::SkinChipRewardDialog>());
     EXPECT_EQ(lastTip(), "No more today, come back tomorrow");
+}
+
+// In test mode, with the panel's switch on, each card carries the testers' buttons, which change
+// that one skin: chips added, the skin reset, its cooldown cut short.
+TEST_F(SkinChipPlay, TheTestersCardButtonsChangeOnlyTheirSkin) {
+    RunToSecond(1);
+    EnterGame();
+    Settle();
+    Master::Util::SetIsTestMode(true);
+    skins().ShowSkinAddCountTest = true;
+    TapChild(*view().FairyComponent, "_SkinBtn");
+    auto collection = WaitFor<Redeem::SkinChipDialog>(1);
+    ASSERT_NE(collection, nullptr);
+    t->Seconds(0.5);
+    Redeem::SkinChipItem* shown = nullptr;  // the first card of the selected game's list
+    for (auto* item : collection->skinItems())
+        if (!shown && item->entry().gameType == Redeem::GameOutType::FF) shown = item;
+    ASSERT_NE(shown, nullptr);
+    Redeem::SkinChipItem& card = *shown;
+    const Redeem::GameOutType game = card.entry().gameType;
+    const int id = card.entry().skinChipId;
+    ui::GList& buttons = *card.GetChild("testList")->asList();
+    ASSERT_TRUE(buttons.visible());
+    EXPECT_TRUE(t->MatchesScreenshot("skin_chip_test_buttons"));
+    auto tap = [&](const std::string& title) {
+        for (int i = 0; i < buttons.numItems(); ++i)
+            if (buttons.GetChildAt(i)->text() == title) {
+                ui::GObject& button = *buttons.GetChildAt(i);
+                const engine::Vector2 at = button.LocalToGlobal({button.width() / 2, button.height() / 2});
+                t->Tap(at.x, at.y);
+                t->Frames(2);
+                return;
+            }
+        ADD_FAILURE() << "no test button " << title;
+    };
+    const int64_t other = skins().GetCurRewardChipData(game, id + 1).curCount;
+    tap("+5");
+    tap("+0.1");
+    EXPECT_EQ(skins().GetCurRewardChipData(game, id).curCount, 51000);
+    skins().AddRewardChipCount(game, id, 1000, true);
+    tap("-60s");
+    EXPECT_EQ(skins().CoolingLeft(game, id), 240);
+    tap("+0");
+    EXPECT_EQ(skins().GetCurRewardChipData(game, id).curCount, 0);
+    EXPECT_FALSE(skins().IsCooling(game, id));
+    EXPECT_EQ(skins().GetCurRewardChipData(game, id + 1).curCount, other);
+
+    skins().ShowSkinAddCountTest = false;
+    card.Refresh();
+    EXPECT_FALSE(buttons.visible());
+    Master::Util::SetIsTestMode(false);
 }
 
 }  // namespace
