@@ -12,6 +12,7 @@
 #include "app/BoardCommand.h"
 #include "app/Boot.h"
 #include "app/BotBoardSession.h"
+#include "app/Fatal.h"
 #include "app/FrameTimes.h"
 #include "app/PackCommand.h"
 #include "app/Scenes.h"
@@ -35,10 +36,8 @@ struct RunOptions {
     std::string hostSettings;
 };
 
-int Fail(const std::string& line, int code) {
-    std::fprintf(stderr, "mergeup: %s\n", line.c_str());
-    return code;
-}
+// A command line that asks for nothing runnable is told where it was typed.
+int Fail(const std::string& line, int code) { return TellFatal(RunKind::Headless, line, code); }
 
 void AddCommonOptions(CLI::App& cli, RunOptions& o) {
     cli.add_option("--data-dir", o.app.dataDir, "Folder of the preference store (default: the per-user data folder)");
@@ -118,17 +117,18 @@ int Main(int argc, char** argv) {
     if (simulateCommand->parsed()) return ops::RunSimulate(simulate, MakeBotBoard);
     if (o.app.nowUnixSeconds && !o.app.headless) return Fail("--now needs --headless", 2);
     if (o.app.headless && !o.frames && o.script.empty()) return Fail("--headless needs --frames or --script", 2);
+    const RunKind kind = o.app.headless ? RunKind::Headless : RunKind::Window;
     try {
         Quarn::InstallHostSettings(Quarn::LoadHostSettings(o.hostSettings.empty() ? PlayerHostSettings(o) : o.hostSettings));
     } catch (const std::exception& e) {
-        return Fail(e.what(), 2);
+        return TellFatal(kind, e.what(), 2);
     }
     try {
         return RunGame(o);
     } catch (const ScriptError& e) {
-        return Fail("script " + o.script + ": " + e.what(), 2);
+        return TellFatal(kind, "script " + o.script + ": " + e.what(), 2);
     } catch (const std::exception& e) {
-        return Fail(e.what(), 1);
+        return TellFatal(kind, e.what(), 1);
     }
 }
 

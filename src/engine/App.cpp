@@ -8,6 +8,7 @@
 
 #include "engine/Backend.h"
 #include "engine/DefaultAssets.h"
+#include "engine/Links.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -153,6 +154,16 @@ void App::Pause(bool paused) {
 void App::Focus(bool focused) { scenes_.BroadcastFocus(focused); }
 
 Renderer* App::renderer() { return backend_->renderer(); }
+
+void App::OpenUrl(const std::string& url) {
+    if (!IsOpenableUrl(url)) {
+        log::Warning("not opening " + QuotedUrl(url) + ": only http, https and mailto addresses are opened");
+        return;
+    }
+    openedUrls_.push_back(url);
+    std::string error;
+    if (!backend_->OpenUrl(url, error)) log::Warning("cannot open " + QuotedUrl(url) + ": " + error);
+}
 
 void App::Draw(Renderer& renderer) {
     FrameRecord frame(renderer);

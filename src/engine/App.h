@@ -93,6 +93,12 @@ public:
     Clock& clock() { return *clock_; }
     int64_t WallMillis() { return clock_->WallMillis(); }
 
+    // Opens a web page or a mail in the system's browser (a new tab in a page). Only http, https and
+    // mailto addresses are opened; a refusal or a failure is one warning line. Every address handed
+    // on is recorded, and a headless run only records it.
+    void OpenUrl(const std::string& url);
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+
     // The window's renderer; nullptr headless.
     Renderer* renderer();
     // Draws the current frame in software at design size into a PNG file.
@@ -135,6 +141,7 @@ private:
     bool quitRequested_ = false;
     bool paused_ = false;
     std::optional<std::string> failure_;
+    std::vector<std::string> openedUrls_;
     double lastFrameWork_ = 0;
     bool quit_ = false;
     bool frameRequested_ = false;

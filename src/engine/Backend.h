@@ -2,6 +2,7 @@
 // What differs between a window and a headless run, behind one interface.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/Audio.h"
 #include "engine/Renderer.h"
@@ -28,6 +29,9 @@ public:
     // resized); asking clears it.
     virtual bool TakeExposed() = 0;
     virtual std::unique_ptr<Audio> MakeAudio() = 0;
+    // Hands an address to the system's browser (a new tab in a page; nothing headless, where no
+    // browser may start); false, with the reason in `error`, when it could not.
+    virtual bool OpenUrl(const std::string& url, std::string& error) = 0;
 };
 
 // The platform's window: SDL2 on desktop, the page's canvas in a browser.

@@ -61,6 +61,24 @@ TEST_F(HostSettingsFile, ChangesWhatTheDesktopHostAnswers) {
     EXPECT_EQ(engine::Device::internetReachability(), engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
+// A page asked for without an address of its own opens the settings' address for its jump key; an
+// address the game gives is opened as given, and one the browser must not see is refused.
+TEST_F(HostSettingsFile, LinksAreThePagesTheJumpsOpen) {
+    Quarn::InstallHostSettings(Quarn::LoadHostSettings(Write("host.json", R"json({"links": {
+        "PrivacyCenter": "https://mergeup.example/privacy", "Email": "mailto:support@mergeup.example",
+        "FbPage": "javascript:alert(1)"}})json")));
+    Sdk::OnGameInit();
+    Sdk::Jump2PrivacyCenter("");
+    Sdk::Jump2Email("");
+    Sdk::Jump2TermsUse("");
+    Sdk::Jump2TermsUse("https://mergeup.example/terms");
+    Sdk::Jump2GpMark();
+    Sdk::Jump2FbPage();
+    EXPECT_EQ(app.app().openedUrls(), (std::vector<std::string>{"https://mergeup.example/privacy",
+                                                                "mailto:support@mergeup.example",
+                                                                "https://mergeup.example/terms"}));
+}
+
 // The file's documentation says what the game reads of the test configuration: the log switch,
 // which test mode follows; `testmode` itself changes nothing.
 TEST_F(HostSettingsFile, TestModeFollowsTheLogSwitchAsDocumented) {
@@ -109,6 +127,8 @@ TEST_F(HostSettingsFile, ABadFileIsRefusedWithOneLineNamingItAndTheProblem) {
         {R"({"ntp_offset_ms": -9223372036854775807})", "\"ntp_offset_ms\" must be a whole number of milliseconds within a century"},
         {R"({"internet": "wifi"})", "\"internet\" must be \"none\", \"carrier\" or \"lan\""},
         {R"({"sys_country_code": 7})", "\"sys_country_code\" must be a string"},
+        {R"({"links": ["https://mergeup.example"]})", "\"links\" must be an object of jump keys"},
+        {R"({"links": {"Email": 5}})", "\"links.Email\" must be a string"},
     };
     for (const auto& c : cases) {
         const fs::path file = c.text ? Write("bad.json", c.text) : dir.path() / "missing.json";

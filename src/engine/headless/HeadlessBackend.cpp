@@ -16,6 +16,7 @@ public:
     std::function<void()> Waker() override { return {}; }
     bool TakeExposed() override { return false; }
     std::unique_ptr<Audio> MakeAudio() override { return MakeSilentAudio(); }
+    bool OpenUrl(const std::string&, std::string&) override { return true; }
 };
 
 }  // namespace

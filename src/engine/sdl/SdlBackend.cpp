@@ -9,6 +9,7 @@
 #include "engine/Backend.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/sdl/SdlWindow.h"
 
 namespace engine {
 namespace {
@@ -21,10 +22,7 @@ public:
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         RefuseNoDisplay();
-        window_ = SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(options.windowSize.x), static_cast<int>(options.windowSize.y),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        window_ = OpenGameWindow(options);
         sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!sdl_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
@@ -91,6 +89,12 @@ public:
 
     std::unique_ptr<Audio> MakeAudio() override { return MakeSdlAudio(); }
 
+    bool OpenUrl(const std::string& url, std::string& error) override {
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        error = SDL_GetError();
+        return false;
+    }
+
 private:
     static Uint64 Now() { return SDL_GetPerformanceCounter() * 1000000 / SDL_GetPerformanceFrequency(); }
 
@@ -153,6 +157,11 @@ private:
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (e.key.repeat) break;
+                // The window's own key, not the game's: a phone has no such key to play with.
+                if (IsFullscreenKey(e.key.keysym)) {
+                    if (e.type == SDL_KEYDOWN) ToggleFullscreen(window_);
+                    break;
+                }
                 InputEvent event;
                 event.type = e.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp;
                 event.key = SDL_GetKeyName(e.key.keysym.sym);

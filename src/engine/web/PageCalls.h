@@ -34,4 +34,6 @@ int mergeup_store_write(const char* key, const char* value, char* error, int err
 // The browser's lock on the record, taken before the game started: 1 this page holds it, 0 another
 // tab does, -1 the browser has none to give.
 int mergeup_store_lock(const char* key);
+
+int mergeup_open_url(const char* url, char* error, int errorSize);  // 1 handed to the browser
 }

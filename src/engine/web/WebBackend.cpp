@@ -60,6 +60,12 @@ public:
     std::function<void()> Waker() override { return {}; }
     bool TakeExposed() override { return std::exchange(exposed_, false); }
     std::unique_ptr<Audio> MakeAudio() override { return MakeWebAudio(); }
+    bool OpenUrl(const std::string& url, std::string& error) override {
+        char reason[256] = {};
+        if (mergeup_open_url(url.c_str(), reason, sizeof reason)) return true;
+        error = reason;
+        return false;
+    }
 
 private:
     using Event = std::function<void(App&)>;

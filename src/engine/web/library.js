@@ -141,6 +141,18 @@ mergeInto(LibraryManager.library, {
 
   mergeup_store_lock: function (key) { return Module.mergeup.storeLock(UTF8ToString(key)); },
 
+  // A new tab for an address the game has checked, with no hold on the game's page. The tap that
+  // asked for it was moments ago, so the browser's pop-up rule lets it through.
+  mergeup_open_url: function (url, error, errorSize) {
+    try {
+      window.open(UTF8ToString(url), '_blank', 'noopener');
+      return 1;
+    } catch (e) {
+      stringToUTF8(String(e && e.message || e), error, errorSize);
+      return 0;
+    }
+  },
+
   mergeup_page_frame: function (work) { Module.mergeup.frame(work); },
   mergeup_page_script_done: function (ok) { Module.mergeup.scriptDone(!!ok); },
   mergeup_page_fail: function (line) { Module.mergeup.fail(UTF8ToString(line)); },

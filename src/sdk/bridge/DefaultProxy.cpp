@@ -1,5 +1,6 @@
 #include "sdk/bridge/DefaultProxy.h"
 
+#include "engine/App.h"
 #include "sdk/bridge/EventsFile.h"
 
 namespace Quarn {
@@ -8,8 +9,16 @@ void DefaultProxy::Track(int src, const std::string& eventName, const std::strin
     if (!s_settings.eventsFile.empty()) AppendEvent(s_settings.eventsFile, src, eventName, expands);
 }
 
-void DefaultProxy::Jump(const std::string& key, const std::string&) {
-    if (key == "EnterShare" && _shareAction) _shareAction(ShareType::RewardAnim, 2, 0.0, 1, true, true, 10.0);
+// The game names a page by its jump key with an empty address, as the native side keeps the
+// addresses; the desktop host keeps them in its settings and opens them in the browser.
+void DefaultProxy::Jump(const std::string& key, const std::string& url) {
+    if (key == "EnterShare") {
+        if (_shareAction) _shareAction(ShareType::RewardAnim, 2, 0.0, 1, true, true, 10.0);
+        return;
+    }
+    const auto listed = s_settings.links.find(key);
+    const std::string address = !url.empty() ? url : listed != s_settings.links.end() ? listed->second : "";
+    if (!address.empty() && engine::App::HasCurrent()) engine::App::Current().OpenUrl(address);
 }
 
 void DefaultProxy::SetFissionListener(ShareAction action) {

@@ -101,6 +101,9 @@ HostSettings LoadHostSettings(const std::filesystem::path& path) {
             settings.internet = reader.Internet(value);
         } else if (key == "events_file") {
             settings.eventsFile = reader.Path(value, key);
+        } else if (key == "links") {
+            if (!value.is_object()) reader.Fail("\"links\" must be an object of jump keys");
+            for (const auto& [jump, address] : value.items()) settings.links[jump] = reader.String(address, "links." + jump);
         } else {
             reader.Fail("unknown member \"" + key + "\"");
         }

@@ -1,6 +1,7 @@
 #pragma once
 // What the desktop host answers where a phone's native SDK would decide: A/B content, the test
-// configuration, country and language, network time, reachability, and where tracked events go.
+// configuration, country and language, network time, reachability, where tracked events go and
+// the addresses of the privacy, terms and contact pages.
 // A default HostSettings is the host every desktop run has without a settings file.
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +22,9 @@ struct HostSettings {
     int64_t ntpOffsetMillis = 0;  // network time minus the device clock
     engine::NetworkReachability internet = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     std::filesystem::path eventsFile;  // empty: events are not written
+    // The page a jump with no address of its own opens, by jump key ("PrivacyCenter",
+    // "TermsUseCenter", "Email"): a phone's native side keeps these addresses itself.
+    std::map<std::string, std::string> links;
 };
 
 // Reads a host settings file (JSON, docs/host-settings.md). A missing or malformed file, or a member
