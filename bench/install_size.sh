@@ -16,15 +16,18 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 chroot "$root" apt-get update -q >/dev/null
 cp "$deb" "$root/tmp/"
 
-# The MB and count of packages apt would fetch for these install arguments.
+# The MB and count of packages apt would fetch for these install arguments, after a label.
 download() {
+  local label=$1
+  shift
   chroot "$root" apt-get install --print-uris -y -q "$@" |
-    awk -v what="$*" '$1 ~ /^.http/ { sum += $3; n++ } END { printf "%7.1f MB %4d packages  %s\n", sum / 1e6, n, what }'
+    awk -v label="$label" '$1 ~ /^.http/ { sum += $3; n++ } END { printf "%7.1f MB %4d packages  %s\n", sum / 1e6, n, label }'
 }
 
 mapfile -t play < <("$(dirname "$0")/../scripts/install-deps" --list play)
-echo "(a) make play's packages (scripts/install-deps play, without recommends, as it installs them):"
-download --no-install-recommends "${play[@]}" | sed "s|  .*|  scripts/install-deps play|"
+deb_in_root=/tmp/$(basename "$deb")
+echo "(a) make play's packages, without recommends as scripts/install-deps installs them:"
+download "scripts/install-deps play" --no-install-recommends "${play[@]}"
 echo "(b) the runtime dependencies of $(basename "$deb") ($(du -k "$deb" | cut -f1) kB itself):"
-download --no-install-recommends "/tmp/$(basename "$deb")" | sed "s|  .*|  apt-get install --no-install-recommends|"
-download "/tmp/$(basename "$deb")" | sed "s|  .*|  apt-get install (recommends too, apt's default)|"
+download "apt-get install --no-install-recommends" --no-install-recommends "$deb_in_root"
+download "apt-get install (with recommends, apt's default)" "$deb_in_root"

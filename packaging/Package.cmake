@@ -5,9 +5,9 @@ set(CPACK_PACKAGE_NAME mergeup)
 set(CPACK_PACKAGE_VENDOR "The Mergeup developers")
 set(CPACK_PACKAGE_CONTACT "${MERGEUP_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "casual merge puzzle with numbered blocks")
-set(CPACK_PACKAGE_DESCRIPTION "Shoot numbered blocks up into a board of five columns: equal \
-neighbours merge into the next power of two and chain into combos. Merges earn coins and diamonds, \
-props clear the board, and a lucky spin multiplies rewards.")
+set(CPACK_PACKAGE_DESCRIPTION "Shoot numbered blocks up into a board of five columns: equal neighbours
+merge into the next power of two and chain into combos. Merges earn coins and
+diamonds, props clear the board, and a lucky spin multiplies rewards.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -20,7 +20,7 @@ dpkg-deb --info "$deb"
 dpkg -x "$deb" "$work/root"
 
 echo "== lintian (warnings are listed, errors fail)"
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 echo "== appstream over the installed tree"
 appstreamcli validate-tree --no-net "$work/root"
 
@@ -31,7 +31,7 @@ run=(--headless --frames 120 --seed 7 --now 1800000000)
 unshare --mount --propagation private bash -euo pipefail -c '
   build=$1 source=$2 work=$3; shift 3
   mount -t tmpfs -o size=1m,mode=755 mergeup-hidden "$source/assets"
-  game=$work/root/usr/bin/mergeup
+  game=$work/root/usr/games/mergeup
   # The hiding itself works: the build tree'"'"'s binary finds no assets now.
   if "$build/mergeup" "$@" --data-dir "$work/data-hidden" 2>/dev/null; then
     echo "deb test: the source assets are still visible" >&2; exit 1
@@ -43,7 +43,7 @@ unshare --mount --propagation private bash -euo pipefail -c '
   if "$game" "$@" --data-dir "$work/data-named" --assets "$work/no-such-folder" 2>"$work/named.err"; then
     echo "deb test: --assets was not used" >&2; exit 1
   fi
-  grep -q "assets folder not found: $work/no-such-folder" "$work/named.err"
+  grep -q "^mergeup: .*$work/no-such-folder/" "$work/named.err"
 ' deb-test "$build" "$source" "$work" "${run[@]}"
 
 cmp "$work/build.png" "$work/installed.png" || { echo "deb test: the installed game draws differently" >&2; exit 1; }
