@@ -1,4 +1,5 @@
 BUILD ?= build
+PLAY_BUILD ?= build-play
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 WEB_BUILD ?= build-web
@@ -7,17 +8,27 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = json zip sealed script scenario record core_config ui_package records clock_record host_settings check_config
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build play test test-flows test-asan bench fuzz web play-web measure-web
+.PHONY: setup setup-play build play package test test-flows test-asan bench fuzz web play-web measure-web
 
 setup:
 	scripts/install-deps
+
+setup-play:
+	scripts/install-deps play
 
 build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERGEUP_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
-	$(BUILD)/mergeup --host-settings assets/host-settings/player.json
+# A player's tree of its own: the game alone (no tests, so none of their packages), optimised.
+play: setup-play
+	cmake -S . -B $(PLAY_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(PLAY_BUILD) -j $(JOBS) --target mergeup
+	$(PLAY_BUILD)/mergeup --host-settings assets/host-settings/player.json
+
+# The Debian package of the tested tree (docs/installing.md), written into $(BUILD).
+package: build
+	cmake --build $(BUILD) --target package
 
 test: build web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

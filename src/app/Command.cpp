@@ -85,9 +85,11 @@ int RunGame(RunOptions& o) {
 
 }  // namespace
 
-int Main(int argc, char** argv) {
+int Main(int argc, char** argv, const BuildInfo& build) {
     CLI::App cli{"Mergeup: shoot numbered blocks up the board and merge them."};
     cli.name("mergeup");
+    cli.set_version_flag("--version", std::string("mergeup ") + build.version + " (commit " + build.commit + ")",
+                         "Print the version and the commit it was built from");
     RunOptions o;
     AddCommonOptions(cli, o);
     cli.add_flag("--headless", o.app.headless, "Run without a window on the virtual clock");
@@ -106,7 +108,7 @@ int Main(int argc, char** argv) {
     CLI::App* simulateCommand = ops::AddSimulateCommand(cli, simulate);
     try {
         cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) {  // --help or --version
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         return Fail(e.what(), 2);

@@ -17,6 +17,9 @@
 #ifndef MERGEUP_DEFAULT_ASSETS
 #define MERGEUP_DEFAULT_ASSETS "assets"
 #endif
+#ifndef MERGEUP_ASSETS_FROM_BIN
+#define MERGEUP_ASSETS_FROM_BIN "../share/mergeup"
+#endif
 
 namespace engine {
 namespace {
@@ -31,7 +34,17 @@ std::filesystem::path CheckedAssets(std::filesystem::path dir) {
 }
 }  // namespace
 
-std::filesystem::path DefaultAssetsDir() { return MERGEUP_DEFAULT_ASSETS; }
+// Beside the binary first, so an installed or moved tree plays its own assets; a page or a process
+// without /proc falls through to the folder the build was made with.
+std::filesystem::path DefaultAssetsDir() {
+    std::error_code ec;
+    const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto beside = binary.parent_path() / MERGEUP_ASSETS_FROM_BIN;
+        if (std::filesystem::is_directory(beside, ec)) return beside.lexically_normal();
+    }
+    return MERGEUP_DEFAULT_ASSETS;
+}
 
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "mergeup";
