@@ -3,12 +3,13 @@ PLAY_BUILD ?= build-play
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 WEB_BUILD ?= build-web
+WEB_DIST = $(WEB_BUILD)/dist
 WEB_PORT ?= 8021
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = json zip sealed script scenario record core_config ui_package records clock_record host_settings check_config
 JOBS ?= $(shell nproc)
 
-.PHONY: setup setup-play build play package test test-flows test-asan bench fuzz web play-web measure-web
+.PHONY: setup setup-play build play package test test-flows test-asan bench fuzz web dist-web play-web measure-web
 
 setup:
 	scripts/install-deps
@@ -30,9 +31,9 @@ play: setup-play
 package: build
 	cmake --build $(BUILD) --target package
 
-test: build web
+test: build dist-web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	node tests/web/run.mjs $(WEB_BUILD) $(BUILD)/mergeup
+	node tests/web/run.mjs $(WEB_DIST) $(BUILD)/mergeup
 
 # The paying flows interrupted at every frame (`make test` tries every third).
 test-flows: build
@@ -55,15 +56,17 @@ fuzz: setup
 	  $(FUZZ_BUILD)/tests/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t; done
 
 
-# The game as a web page (docs/web-build.md): build-web/index.html, mergeup.js, mergeup.wasm, mergeup.data.
-web: setup
+# The game as a web page (docs/web-build.md): $(WEB_DIST) holds what a host serves (the page, the
+# game, its manifest, icons, service worker and licences, precompressed); `web` is the same build.
+web dist-web: setup
 	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DMERGEUP_WERROR=ON
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 
-# The page's transfer size, first frame and frame work, in headless Chromium (docs/web-build.md).
-measure-web: build web
-	node tests/web/run.mjs $(WEB_BUILD) $(BUILD)/mergeup --measure
+# The page's transfer size, first frame (also over a slow phone network) and frame work, in headless
+# Chromium (docs/web-build.md).
+measure-web: build dist-web
+	node tests/web/run.mjs $(WEB_DIST) $(BUILD)/mergeup --measure
 
-play-web: web
-	@echo "Mergeup on http://127.0.0.1:$(WEB_PORT)/"
-	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)
+# Served compressed, as a host would.
+play-web: dist-web
+	node tests/web/serve.mjs $(WEB_DIST) $(WEB_PORT)

@@ -2,8 +2,9 @@
 # librsvg, cairo, fontconfig, SQLite and libcurl, and what has no page counterpart left out. Built by
 # `make web` with emcmake; nothing here is downloaded.
 set(web_root ${CMAKE_SOURCE_DIR}/src)
-# Modest optimisation: the page build must stay cheap on CI, and the frame's work is small.
-set(CMAKE_CXX_FLAGS_RELEASE "-O1 -DNDEBUG")
+# Optimised for size: the download is what a player waits for, and the frame's work is small.
+set(web_optimise -Oz)
+set(CMAKE_CXX_FLAGS_RELEASE "${web_optimise} -DNDEBUG")
 file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS ${web_root}/*.cpp)
 set(web_desktop_only
   "/main\\.cpp$"
@@ -46,14 +47,27 @@ target_link_libraries(mergeup_page PRIVATE mergeup_web_game)
 add_dependencies(mergeup_page mergeup_web_font)
 set_target_properties(mergeup_page PROPERTIES OUTPUT_NAME mergeup SUFFIX .js)
 target_link_options(mergeup_page PRIVATE
-  -O1 -fexceptions
+  ${web_optimise} -fexceptions
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8
   "SHELL:--js-library ${web_root}/engine/web/library.js"
   "SHELL:--pre-js ${web_root}/engine/web/preload.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${web_font}@/font.woff")
+# Optimising links run emscripten's acorn passes, with Debian's node-acorn from /usr/share/nodejs,
+# where a node not from Debian does not look.
+set_target_properties(mergeup_page PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
 set_property(TARGET mergeup_page APPEND PROPERTY LINK_DEPENDS
   ${web_root}/engine/web/library.js ${web_root}/engine/web/preload.js)
-add_custom_command(TARGET mergeup_page POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/index.html ${CMAKE_BINARY_DIR}/index.html)
+
+# What a host serves (dist/): the game's files, the page, its manifest, icons, service worker and
+# licences, each also precompressed (scripts/web-dist).
+set(web_dist_stamp ${CMAKE_BINARY_DIR}/dist.stamp)
+add_custom_command(OUTPUT ${web_dist_stamp}
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/web-dist ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/dist
+  COMMAND ${CMAKE_COMMAND} -E touch ${web_dist_stamp}
+  DEPENDS mergeup_page ${CMAKE_SOURCE_DIR}/scripts/web-dist
+    ${web_dir}/index.html ${web_dir}/sw.js ${web_dir}/manifest.webmanifest
+    ${CMAKE_SOURCE_DIR}/assets/icon/mergeup.svg ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/NOTICES
+  COMMENT "Laying out the page a host serves")
+add_custom_target(mergeup_dist ALL DEPENDS ${web_dist_stamp})

@@ -15,6 +15,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "engine/audio/ClipFormat.h"
 
 namespace {
 
@@ -131,6 +132,19 @@ TEST_F(SilentAudioTest, AClipMustStartAsAWavOggOrMp3File) {
                                                                     ": not a WAV, Ogg or MP3 file"})
             << head;
     }
+}
+
+// A sound resource is named without its extension: the shipped Ogg is found before a WAV of the
+// same name, a WAV alone is found, and a name with neither (or only a folder) finds nothing.
+TEST_F(AudioFiles, AResourceFindsItsOggBeforeItsWav) {
+    std::ofstream(dir_ / "merge.ogg", std::ios::binary) << "OggS";
+    fs::create_directories(dir_ / "folder.ogg");
+    EXPECT_EQ(FindClipFile(dir_ / "merge"), dir_ / "merge.ogg");
+    EXPECT_EQ(FindClipFile(dir_ / "bgm"), dir_ / "bgm.wav");
+    EXPECT_EQ(FindClipFile(dir_ / "notes"), fs::path{});
+    EXPECT_EQ(FindClipFile(dir_ / "folder"), fs::path{});
+    EXPECT_TRUE(IsClipExtension(".ogg") && IsClipExtension(".wav") && IsClipExtension(".mp3"));
+    EXPECT_FALSE(IsClipExtension(".txt") || IsClipExtension("") || IsClipExtension(".OGGS"));
 }
 
 TEST_F(SilentAudioTest, PauseStateFollowsTheLastCall) {

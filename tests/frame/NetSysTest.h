@@ -40,8 +40,8 @@ public:
         server_.Get("/png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(ReadFile(MERGEUP_SOURCE_DIR "/tests/ui/data/ui_sample.png"), "image/png");
         });
-        server_.Get("/sounds/Merge3.wav", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(ReadFile(MERGEUP_SOURCE_DIR "/assets/Audio/Merge3.wav"), "audio/wav");
+        server_.Get("/sounds/Merge3.ogg", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(ReadFile(MERGEUP_SOURCE_DIR "/assets/Audio/Merge3.ogg"), "audio/ogg");
         });
         server_.Get("/bundle", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(Master::ZipArchive::Write({{"a.json", "{\"x\":1}"}}), "application/octet-stream");

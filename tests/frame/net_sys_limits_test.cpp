@@ -42,10 +42,10 @@ TEST_F(NetSysTest, EachKindOfAnswerKeepsToItsCap) {
          [](NetSys& n, const std::string& url, Done done) {
              n.GetTexture(url, [done](bool failed, const NetSys::Error&, engine::ImagePtr) { done(failed); });
          }},
-        {"sound.wav", Kind::Clip, ReadFile(MERGEUP_SOURCE_DIR "/assets/Audio/Merge3.wav"),
+        {"sound.ogg", Kind::Clip, ReadFile(MERGEUP_SOURCE_DIR "/assets/Audio/Merge3.ogg"),
          [](NetSys& n, const std::string& url, Done done) {
              n.GetAudioClip(url, [done](bool failed, const NetSys::Error&, engine::AudioClipPtr) { done(failed); },
-                            KXBASE::AudioType::WAV);
+                            KXBASE::AudioType::OGGVORBIS);
          }},
         {"assets.bundle", Kind::Bundle, Master::ZipArchive::Write({{"a.json", "{\"x\":1}"}}),
          [](NetSys& n, const std::string& url, Done done) {

@@ -127,11 +127,11 @@ TEST_F(NetSysTest, DownloadsAreDecodedAndLeaveNoFileBehind) {
         EXPECT_FALSE(error);
         texture = std::move(t);
     });
-    net->GetAudioClip(server.Url("/sounds/Merge3.wav"), [&](bool failed, const NetSys::Error&, engine::AudioClipPtr c) {
+    net->GetAudioClip(server.Url("/sounds/Merge3.ogg"), [&](bool failed, const NetSys::Error&, engine::AudioClipPtr c) {
         clipDone = true;
         EXPECT_FALSE(failed);
         clip = std::move(c);
-    }, KXBASE::AudioType::WAV);
+    }, KXBASE::AudioType::OGGVORBIS);
     net->GetTexture(server.Url("/garbage.png"), [&](bool failed, const NetSys::Error& error, engine::ImagePtr t) {
         garbageDone = true;
         EXPECT_TRUE(failed);

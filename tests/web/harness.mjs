@@ -10,20 +10,32 @@ export const NOW = 1767225600;  // 2026-01-01, the clock's start in every run
 export const SEED = 7;
 export const STORE = 'mergeup:/data/prefs.db';  // the store's record in localStorage
 
-export function serve(dir) {
-  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json'};
+const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
+               '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.ico': 'image/x-icon',
+               '.svg': 'image/svg+xml', '.data': 'application/octet-stream'};
+
+// The folder as a web host serves it: a file's precompressed copy (.br, else .gz) when the browser
+// accepts its encoding.
+export function serve(folder, port = 0) {
+  const dir = path.resolve(folder);
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(dir, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(path.resolve(dir)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    if (!file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       res.writeHead(404);
       res.end();
       return;
     }
-    res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-    fs.createReadStream(file).pipe(res);
+    const accepted = String(req.headers['accept-encoding'] || '').split(',').map((e) => e.trim().split(';')[0]);
+    const encoding = [['br', '.br'], ['gzip', '.gz']].find(([e, ext]) => accepted.includes(e) && fs.existsSync(file + ext));
+    const body = encoding ? file + encoding[1] : file;
+    const headers = {'Content-Type': TYPES[path.extname(file)] || 'text/plain', 'Content-Length': fs.statSync(body).size,
+                     'Vary': 'Accept-Encoding', 'Cache-Control': 'no-cache'};
+    if (encoding) headers['Content-Encoding'] = encoding[0];
+    res.writeHead(200, headers);
+    fs.createReadStream(body).pipe(res);
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
 export function pageUrl(base, steps, nowOffset = 0) {

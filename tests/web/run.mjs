@@ -1,21 +1,22 @@
-// The page build played in headless Chromium from a local server, its screens compared with the
-// desktop build's headless run of the same script (same clock start and seed); the store's tests
-// are in store.mjs.
-//   node run.mjs WEB_BUILD_DIR DESKTOP_BINARY            the tests; exit code 1 on a failure
-//   node run.mjs WEB_BUILD_DIR DESKTOP_BINARY --measure  transfer size, first frame, frame work
+// The page a host serves (the web build's dist/) played in headless Chromium from a local server
+// that answers with the precompressed files, its screens compared with the desktop build's headless
+// run of the same script (same clock start and seed); the store's tests are in store.mjs, the
+// hosting's (manifest, offline start, loading bar, turn hint) in page.mjs.
+//   node run.mjs DIST_DIR DESKTOP_BINARY            the tests; exit code 1 on a failure
+//   node run.mjs DIST_DIR DESKTOP_BINARY --measure  transfer size, first frame, frame work
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 import {NOW, SEED, frames, hostFile, newPage, open, pageUrl, record, scriptDone, serve, until} from './harness.mjs';
+import {pageTests, throttle} from './page.mjs';
 import {storeTests} from './store.mjs';
 
 const [webArg, desktopArg, mode] = process.argv.slice(2);
 if (!webArg || !desktopArg) {
-  console.error('usage: node run.mjs WEB_BUILD_DIR DESKTOP_BINARY [--measure]');
+  console.error('usage: node run.mjs DIST_DIR DESKTOP_BINARY [--measure]');
   process.exit(2);
 }
 const webDir = path.resolve(webArg), desktop = path.resolve(desktopArg);
@@ -195,25 +196,41 @@ const tests = {
   },
 
   ...storeTests,
+  ...pageTests,
 };
 
+// A first visit: its first frame and when its downloads were in (milliseconds after navigation),
+// and the bytes each of its files took on the wire (the service worker's later caching not counted).
+async function firstVisit(browser, url, slow) {
+  const context = await browser.createBrowserContext();
+  const page = await newPage(context);
+  if (slow) await throttle(page);
+  await page.goto(url);
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.mergeup && Module.mergeup.firstFrameAt !== null,
+                             {polling: 50, timeout: 120000});
+  const visit = await page.evaluate(() => ({
+    first: Module.mergeup.firstFrameAt, downloaded: Module.downloadedAt,
+    files: performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+      .map((e) => [new URL(e.name).pathname.slice(1) || 'index.html', e.encodedBodySize]),
+  }));
+  await context.close();
+  return visit;
+}
+
 async function measure(browser, base) {
+  const {files} = await firstVisit(browser, base + '/', false);
   let total = 0;
-  for (const name of ['index.html', 'mergeup.js', 'mergeup.wasm', 'mergeup.data']) {
-    const bytes = fs.readFileSync(path.join(webDir, name));
-    const size = zlib.gzipSync(bytes, {level: 9}).length;
-    total += size;
-    console.log(`transfer ${name}: ${bytes.length} bytes, ${size} gzip`);
+  for (const [name, bytes] of files.sort((a, b) => b[1] - a[1])) {
+    total += bytes;
+    console.log(`transfer ${name}: ${bytes} bytes (${fs.statSync(path.join(webDir, name)).size} uncompressed)`);
   }
-  console.log(`transfer total: ${(total / 1e6).toFixed(2)} MB gzip`);
-  const firsts = [];
-  for (let i = 0; i < 3; ++i) {
-    const page = await open(browser, base + '/');
-    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.mergeup.firstFrameAt !== null);
-    firsts.push(await page.evaluate(() => Module.mergeup.firstFrameAt));
-    await page.browserContext().close();
+  console.log(`transfer total: ${(total / 1e6).toFixed(2)} MB`);
+  for (const [what, slow, runs] of [['127.0.0.1', false, 3], ['1.6 Mbit/s, 150 ms latency', true, 2]]) {
+    const visits = [];
+    for (let i = 0; i < runs; ++i) visits.push(await firstVisit(browser, base + '/', slow));
+    console.log(`first frame after navigation, ${what} (ms): ` +
+                visits.map((v) => `${v.first.toFixed(0)} (downloads in at ${v.downloaded.toFixed(0)})`).join(', '));
   }
-  console.log('first frame after navigation (ms):', firsts.map((v) => v.toFixed(0)).join(', '));
   // The board animating: shots on the real clock at 540 x 960.
   const play = [{wait: 18}];
   for (let shot = 0; shot < 20; ++shot) play.push({tap: [columns[shot % 5], 1100]}, {wait: 0.5});

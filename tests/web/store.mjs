@@ -23,8 +23,8 @@ async function stopLine(page) {
                                    (Module.mergeup.failure !== null || Module.mergeup.script === 'done'),
                              {polling: 50, timeout: 120000});
   const [line, shown] = await page.evaluate(() => {
-    const status = document.getElementById('status');
-    return [Module.mergeup.failure, status.hidden ? '' : status.textContent];
+    const shown = !document.getElementById('loading').hidden;
+    return [Module.mergeup.failure, shown ? document.getElementById('status').textContent : ''];
   });
   if (line === null) throw new Error('the game played');
   if (shown !== line) throw new Error('the page does not show the line: ' + shown);

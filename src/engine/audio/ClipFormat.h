@@ -3,6 +3,7 @@
 // them: the silent backend refuses what the mixer would, so a headless run fails where a run with
 // sound fails.
 #include <cstddef>
+#include <filesystem>
 #include <string_view>
 
 namespace engine {
@@ -11,5 +12,12 @@ namespace engine {
 constexpr std::size_t kClipHeadBytes = 12;
 
 bool IsClipFormat(std::string_view head);
+
+// ".ogg", ".wav" or ".mp3": the file names a clip may have.
+bool IsClipExtension(const std::filesystem::path& extension);
+
+// The file of a sound resource named without its extension ("<assets>/Audio/Merge3"), whichever
+// format it was shipped in (Ogg first); empty when there is none.
+std::filesystem::path FindClipFile(const std::filesystem::path& base);
 
 }  // namespace engine

@@ -70,8 +70,10 @@ Module.mergeup = (function () {
     }
     m.rasters.set(key, r);
     m.rasterPixels += w * h;
-    for (const [k, old] of m.rasters) {
+    // Not a destructuring loop: this emscripten's minifier prints `for (const [k, v] of ...)` wrongly.
+    for (const k of m.rasters.keys()) {
       if (m.rasterPixels <= m.rasterBudget || k === key) break;
+      const old = m.rasters.get(k);
       m.rasters.delete(k);
       m.rasterPixels -= old.width * old.height;
     }
@@ -159,8 +161,7 @@ Module.mergeup = (function () {
   m.presented = function () {
     if (m.firstFrameAt !== null) return;
     m.firstFrameAt = performance.now();
-    const status = document.getElementById('status');
-    if (status) status.hidden = true;
+    document.getElementById('loading').hidden = true;
   };
   m.frame = function (work) {
     ++m.frames;
@@ -192,11 +193,9 @@ Module.mergeup = (function () {
   m.fail = function (line) {
     m.failure = line;
     console.error(line);
-    const status = document.getElementById('status');
-    if (status) {
-      status.textContent = line;
-      status.hidden = false;
-    }
+    document.getElementById('progress').hidden = true;
+    document.getElementById('status').textContent = line;
+    document.getElementById('loading').hidden = false;
   };
 
   function svgSize(text) {

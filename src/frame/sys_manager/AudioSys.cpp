@@ -1,21 +1,15 @@
 #include "frame/sys_manager/AudioSys.h"
 
-#include <filesystem>
-
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/audio/ClipFormat.h"
 
 namespace KXBASE {
 
 engine::AudioClipPtr AudioSys::LoadAudio(const std::string& name) {
-    const auto base = engine::Resources::root() / "Audio" / name;
-    std::error_code ec;
-    for (const char* ext : {".ogg", ".wav", ".mp3"}) {
-        auto file = base;
-        file += ext;
-        if (std::filesystem::is_regular_file(file, ec)) return engine::App::Current().audio().LoadClip(file);
-    }
+    const auto file = engine::FindClipFile(engine::Resources::root() / "Audio" / name);
+    if (!file.empty()) return engine::App::Current().audio().LoadClip(file);
     engine::log::Error("AudioSys: no sound Audio/" + name);
     return nullptr;
 }

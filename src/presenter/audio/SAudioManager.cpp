@@ -1,11 +1,10 @@
 #include "presenter/audio/SAudioManager.h"
 
-#include <filesystem>
-
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/audio/ClipFormat.h"
 #include "presenter/runtime/SPlayer.h"
 #include "ui/UIPackage.h"
 
@@ -23,11 +22,8 @@ void WriteSwitch(const char* key, bool value) {
 }
 
 engine::AudioClipPtr LoadFile(const std::string& name) {
-    std::filesystem::path file = engine::Resources::root() / name;
-    file += ".wav";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
-    return Device().LoadClip(file);
+    const auto file = engine::FindClipFile(engine::Resources::root() / name);
+    return file.empty() ? nullptr : Device().LoadClip(file);
 }
 
 }  // namespace
@@ -124,7 +120,7 @@ void SAudioManager::PlayUISoundLimit(const std::string& name, float duration, in
 void SAudioManager::PlayFairyUISound(const std::string& url) {
     if (!s_instance || !s_instance->CanPlayUISound()) return;
     const ui::PackageItem* item = ui::UIPackage::GetItemByURL(url);
-    if (!item || !item->owner || item->file.extension() != ".wav") return;
+    if (!item || !item->owner || !engine::IsClipExtension(item->file.extension())) return;
     s_instance->PlayOneShot(Device().LoadClip(item->owner->folder() / item->file), false);
 }
 

@@ -30,14 +30,14 @@ public:
     static void PlayUISound(const std::string& soundName);
     // At most `limit` plays of `name` counted at once, one more allowed every `duration` seconds.
     static void PlayUISoundLimit(const std::string& name, float duration, int limit);
-    // The WAV file of a UI package item ("ui://..."), as an interface sound.
+    // The sound file (Ogg, WAV or MP3) of a UI package item ("ui://..."), as an interface sound.
     static void PlayFairyUISound(const std::string& url);
     // The app went to the background (and back): everything stops sounding until Resume.
     static void Pause();
     static void Resume();
     static const std::string& currentMusicName();
 
-    // The sound resource `name` ("Audio/Merge3": a WAV file under the assets folder), loaded once;
+    // The sound resource `name` ("Audio/Merge3": an Ogg, WAV or MP3 file under the assets folder), loaded once;
     // nullptr when there is none.
     static engine::AudioClipPtr LoadClip(const std::string& name);
 
