@@ -33,7 +33,7 @@ protected:
         args.insert(args.begin(), "mergeup");
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
-        return app::Main(static_cast<int>(argv.size()), argv.data());
+        return app::Main(static_cast<int>(argv.size()), argv.data(), {"test", "test"});
     }
 
     TempDir dir{"fatal-box"};
