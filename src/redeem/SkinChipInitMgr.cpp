@@ -1,5 +1,8 @@
 #include "redeem/SkinChipInitMgr.h"
 
+#include <string>
+
+#include "redeem/RedeemPresenter.h"
 #include "redeem/SkinChipDialog.h"
 #include "sdk/ab/CoreDataPresenter.h"
 
@@ -15,8 +18,17 @@ ui::GObjectPtr& Button() {
     return button;
 }
 
+// Shown with the money features; its portraits are the three redeem games in their slots.
 void RefreshButton() {
-    if (Button()) Button()->SetVisible(CoreDataPresenter::GameAbData().openMoney());
+    if (!Button()) return;
+    Button()->SetVisible(CoreDataPresenter::GameAbData().openMoney());
+    const RedeemPresenter* redeem = RedeemPresenter::Instance();
+    ui::GComponent* button = Button()->asCom();
+    if (!redeem || !button) return;
+    const auto games = redeem->GetGameList();
+    for (std::size_t i = 0; i < games.size(); ++i)
+        if (ui::GObject* role = button->GetChild("role_" + std::to_string(i)).get())
+            role->SetIcon("ui://MainView/img_PF_" + GameName(games[i]));
 }
 
 }  // namespace
@@ -28,6 +40,8 @@ void SkinChipInitMgr::InitSkinChip(ui::GObject* btn) {
     btn->onClick.Add([] { SkinChipDialog::OpenDialog(); });
     RefreshButton();
     CoreDataPresenter::Instance()->listener.OnAbUpdate(kOwner, [] { RefreshButton(); });
+    if (RedeemPresenter* redeem = RedeemPresenter::Instance())
+        redeem->listener().OnChooseGameChanges(kOwner, [] { RefreshButton(); });
 }
 
 ui::GObject* SkinChipInitMgr::skinButton() {

@@ -16,6 +16,8 @@
 #include "game/views/MainView.h"
 #include "reward/ledger/RewardPresenter.h"
 #include "reward/multiple/MultipleRewardDialog.h"
+#include "redeem/DiamondIconManager.h"
+#include "redeem/RedeemPresenter.h"
 #include "redeem/SkinChipDialog.h"
 #include "redeem/SkinChipGuideDialog.h"
 #include "redeem/SkinChipInputDialog.h"
@@ -441,6 +443,32 @@ TEST_F(SkinChipPlay, ASkinsClaimCoolsDownStopsForTheDayAndNoThanksBooksNothing) 
     t->Frames(2);
     EXPECT_FALSE(Master::SDialogManager::instance().HasDialog<Redeem::SkinChipRewardDialog>());
     EXPECT_EQ(lastTip(), "No more today, come back tomorrow");
+}
+
+// The skin button's portraits are the redeem games in their slots and follow a change of them.
+TEST_F(SkinChipPlay, TheSkinButtonShowsTheRedeemGamesInTheirSlots) {
+    RunToSecond(1);
+    EnterGame();
+    Settle();
+    ui::GComponent& button = *view().FairyComponent->GetChild("_SkinBtn")->asCom();
+    auto portraits = [&] {
+        std::vector<std::string> urls;
+        for (int i = 0; i < 3; ++i) urls.push_back(button.GetChild("role_" + std::to_string(i))->asLoader()->url());
+        return urls;
+    };
+    auto slots = [] {
+        std::vector<std::string> urls;
+        for (Redeem::RedeemGameType game : Redeem::RedeemPresenter::Instance()->GetGameList())
+            urls.push_back("ui://MainView/img_PF_" + Redeem::GameName(game));
+        return urls;
+    };
+    EXPECT_EQ(portraits(), slots());
+    Redeem::RedeemPresenter& redeem = *Redeem::RedeemPresenter::Instance();
+    redeem.SetIsShowSelectGame(false);
+    t->prefs().SetString(Redeem::DiamondIconManager::SelectMainGameIdKey, "LOL");
+    redeem.OnChooseGameChanges();
+    EXPECT_EQ(portraits(), (std::vector<std::string>{"ui://MainView/img_PF_FF", "ui://MainView/img_PF_LOL",
+                                                     "ui://MainView/img_PF_RB"}));
 }
 
 // In test mode, with the panel's switch on, each card carries the testers' buttons, which change
