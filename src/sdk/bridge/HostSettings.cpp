@@ -101,6 +101,9 @@ HostSettings LoadHostSettings(const std::filesystem::path& path) {
             settings.internet = reader.Internet(value);
         } else if (key == "events_file") {
             settings.eventsFile = reader.Path(value, key);
+        } else if (key == "returning_player") {
+            if (!value.is_boolean()) reader.Fail("\"returning_player\" must be true or false");
+            settings.returningPlayer = value.get<bool>();
         } else {
             reader.Fail("unknown member \"" + key + "\"");
         }

@@ -21,6 +21,8 @@ struct HostSettings {
     int64_t ntpOffsetMillis = 0;  // network time minus the device clock
     engine::NetworkReachability internet = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     std::filesystem::path eventsFile;  // empty: events are not written
+    // The player has been here before: the game starts past its first-run redeem flow.
+    bool returningPlayer = false;
 };
 
 // Reads a host settings file (JSON, docs/host-settings.md). A missing or malformed file, or a member
