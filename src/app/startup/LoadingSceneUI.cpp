@@ -39,8 +39,11 @@ void LoadingSceneUI::Log(const Values&... values) const {
 void LoadingSceneUI::Awake() {
     Master::SPlayer::SetUseNetworkTime(true);
     Master::SPlayer::instance().CheckInit();
-    // A tester's run of a player who has been here before plays the game, not its first-run screens.
-    if (Quarn::DefaultProxy::Settings().returningPlayer) MarkRedeemOnboarded();
+    // A tester's run of a player who has been here before plays the game, not its first-run screens:
+    // the short loading of a later start and no first-run redeem flow.
+    if (!Quarn::DefaultProxy::Settings().returningPlayer) return;
+    if (Prefs().GetInt(EnterGameCountKey) == 0) Prefs().SetInt(EnterGameCountKey, 1);
+    MarkRedeemOnboarded();
 }
 
 void LoadingSceneUI::Start() {
