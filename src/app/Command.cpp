@@ -15,6 +15,7 @@
 #include "app/Fatal.h"
 #include "app/FrameTimes.h"
 #include "app/PackCommand.h"
+#include "app/Recorder.h"
 #include "app/Scenes.h"
 #include "app/Script.h"
 #include "engine/App.h"
@@ -33,6 +34,7 @@ struct RunOptions {
     std::string script;
     std::string screenshot;
     std::string frameTimes;
+    std::string record;
     std::string hostSettings;
 };
 
@@ -61,8 +63,12 @@ std::string PlayerHostSettings(const RunOptions& o) {
 int RunGame(RunOptions& o) {
     std::vector<ScriptStep> steps;
     if (!o.script.empty()) steps = LoadScript(o.script);
+    ApplyScriptStart(steps, o.app);
+    if (!o.record.empty()) Recorder::FixStart(o.app);
     engine::App game(o.app);
     Boot(game);
+    std::optional<Recorder> recorder;
+    if (!o.record.empty()) recorder.emplace(game, o.app);
     FrameTimes frameTimes;
     if (!o.frameTimes.empty()) frameTimes.Install(game);
     game.scenes().LoadScene(StartScene());
@@ -75,6 +81,11 @@ int RunGame(RunOptions& o) {
         ok = false;
     }
     game.Quit();
+    // Also when the run failed: that is the session a report needs most.
+    if (recorder && !recorder->Write(o.record)) {
+        std::fprintf(stderr, "mergeup: cannot write %s\n", o.record.c_str());
+        ok = false;
+    }
     if (game.failure()) throw std::runtime_error(*game.failure());
     if (!o.frameTimes.empty() && !frameTimes.Write(o.frameTimes)) {
         std::fprintf(stderr, "mergeup: cannot write %s\n", o.frameTimes.c_str());
@@ -97,6 +108,7 @@ int Main(int argc, char** argv, const BuildInfo& build) {
         ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     cli.add_option("--script", o.script, "Play a JSON script of steps, then quit");
     cli.add_option("--screenshot", o.screenshot, "At the end, write the whole screen at design size to this PNG");
+    cli.add_option("--record", o.record, "Write the session as a script that --headless --script replays");
     cli.add_option("--frame-times", o.frameTimes, "At the end, write each frame's wall-clock milliseconds to this file");
     PackOptions pack;
     CLI::App* packCommand = AddPackCommand(cli, pack);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -18,11 +19,14 @@ namespace {
 using Kind = ScriptStep::Kind;
 const std::map<std::string, Kind> kKinds = {
     {"wait", Kind::Wait}, {"press", Kind::Press}, {"move", Kind::Move}, {"release", Kind::Release},
-    {"tap", Kind::Tap}, {"key", Kind::Key}, {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},
+    {"tap", Kind::Tap}, {"key", Kind::Key}, {"text", Kind::Text}, {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},
+    {"seed", Kind::Seed}, {"now", Kind::Now},
 };
 
 // A day of frames: far beyond any scripted run, and the frame count stays an int.
 constexpr int kMaxWaitSeconds = 86400;
+// The end of year 9999, as --now allows: milliseconds of it still fit every clock sum.
+constexpr uint64_t kMaxNow = 253402300799;
 
 [[noreturn]] void Fail(std::size_t index, const std::string& what) {
     throw ScriptError("step " + std::to_string(index + 1) + ": " + what);
@@ -51,7 +55,7 @@ ScriptStep ParseStep(std::size_t index, const nlohmann::json& step) {
         case Kind::Press: case Kind::Move: case Kind::Release: case Kind::Tap:
             s.point = ParsePoint(index, value);
             break;
-        case Kind::Key: case Kind::Screenshot:
+        case Kind::Key: case Kind::Text: case Kind::Screenshot:
             if (!value.is_string() || value.get<std::string>().empty()) Fail(index, name + " needs a non-empty string");
             s.text = value.get<std::string>();
             if (s.kind == Kind::Key && !engine::IsKeyName(s.text))
@@ -60,6 +64,13 @@ ScriptStep ParseStep(std::size_t index, const nlohmann::json& step) {
         case Kind::Quit:
             if (value != true) Fail(index, "quit must be true");
             break;
+        case Kind::Seed: case Kind::Now: {
+            const uint64_t most = s.kind == Kind::Now ? kMaxNow : std::numeric_limits<uint64_t>::max();
+            if (!value.is_number_unsigned() || value.get<uint64_t>() > most)
+                Fail(index, name + " needs a whole number from 0 to " + std::to_string(most));
+            s.number = value.get<uint64_t>();
+            break;
+        }
     }
     return s;
 }
@@ -78,6 +89,23 @@ void Key(engine::App& app, engine::InputEventType type, const std::string& key) 
     app.input().Inject(e);
 }
 
+bool IsStart(const ScriptStep& s) { return s.kind == Kind::Seed || s.kind == Kind::Now; }
+
+// As a keyboard types: one text event per character, and only while a text field has the focus
+// (a platform sends none otherwise).
+void Type(engine::App& app, const std::string& text) {
+    if (!app.input().textInputActive()) return;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+        engine::InputEvent e;
+        e.type = engine::InputEventType::TextInput;
+        e.text = text.substr(i, n);
+        app.input().Inject(e);
+        i += n;
+    }
+}
+
 }  // namespace
 
 std::vector<ScriptStep> ParseScript(const std::string& json) {
@@ -89,8 +117,22 @@ std::vector<ScriptStep> ParseScript(const std::string& json) {
     }
     if (!doc.is_array()) throw ScriptError("expected a list of steps");
     std::vector<ScriptStep> steps;
-    for (std::size_t i = 0; i < doc.size(); ++i) steps.push_back(ParseStep(i, doc[i]));
+    bool playing = false;
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+        steps.push_back(ParseStep(i, doc[i]));
+        // They fix how the run begins, before anything plays.
+        if (IsStart(steps.back()) && playing) Fail(i, doc[i].begin().key() + " must come before every other step");
+        playing = playing || !IsStart(steps.back());
+    }
     return steps;
+}
+
+void ApplyScriptStart(const std::vector<ScriptStep>& steps, engine::AppOptions& options) {
+    for (const ScriptStep& s : steps) {
+        if (!IsStart(s)) return;
+        if (s.kind == Kind::Seed) options.seed = s.number;
+        else options.nowUnixSeconds = static_cast<int64_t>(s.number);
+    }
 }
 
 std::vector<ScriptStep> LoadScript(const std::filesystem::path& file) {
@@ -124,6 +166,7 @@ bool ScriptRun::Frame() {
                 Key(app_, T::KeyDown, s.text);
                 Key(app_, T::KeyUp, s.text);
                 break;
+            case Kind::Text: Type(app_, s.text); break;
             case Kind::Screenshot:
                 if (!app_.SaveScreenshot(s.text)) {
                     std::fprintf(stderr, "mergeup: cannot write %s\n", s.text.c_str());
@@ -131,6 +174,7 @@ bool ScriptRun::Frame() {
                 }
                 break;
             case Kind::Quit: app_.RequestQuit(); break;
+            case Kind::Seed: case Kind::Now: break;  // taken before the app was made
         }
         ++next_;
     }

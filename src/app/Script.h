@@ -1,7 +1,9 @@
 #pragma once
 // Scripted runs: a JSON list of steps played against a running app, in design coordinates.
 //   {"wait": seconds} {"press": [x, y]} {"move": [x, y]} {"release": [x, y]} {"tap": [x, y]}
-//   {"key": "Space"} {"screenshot": "file.png"} {"quit": true}
+//   {"key": "Space"} {"text": "1234"} {"screenshot": "file.png"} {"quit": true}
+// and, before every other step, {"seed": N} {"now": unix_seconds} (a recorded session opens with them).
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -13,11 +15,12 @@
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Wait, Press, Move, Release, Tap, Key, Screenshot, Quit };
+    enum class Kind { Wait, Press, Move, Release, Tap, Key, Text, Screenshot, Quit, Seed, Now };
     Kind kind = Kind::Wait;
     double seconds = 0;
     engine::Vector2 point;
-    std::string text;             // key name or screenshot file
+    std::string text;             // key name, typed text or screenshot file
+    uint64_t number = 0;          // seed, or the clock's start in Unix seconds
 };
 
 // Malformed scripts are refused whole, with the step and what is wrong.
@@ -28,6 +31,8 @@ public:
 
 std::vector<ScriptStep> ParseScript(const std::string& json);
 std::vector<ScriptStep> LoadScript(const std::filesystem::path& file);
+// The script's seed and clock start take the place of the options' own.
+void ApplyScriptStart(const std::vector<ScriptStep>& steps, engine::AppOptions& options);
 
 // Plays steps a frame at a time, for a loop that owns the frames (a page's animation frames).
 class ScriptRun {

@@ -110,7 +110,8 @@ void App::Step() {
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count(); };
     lastFrameWork_ = elapsed() * 1000;
     if (drawn) backend_->Present();
-    if (window) backend_->Wait(NextWait() - elapsed());
+    // A virtual clock moves one frame step a frame: a window on one runs every frame to keep time.
+    if (window) backend_->Wait((clock_->isVirtual() ? kFramePeriod : NextWait()) - elapsed());
     clock_->EndFrame();
 }
 

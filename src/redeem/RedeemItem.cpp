@@ -91,6 +91,8 @@ void RedeemItem::Display() {
                       RedeemPresenter::Instance()->HasRedeemOut(OutType::Task);
     SetVisible(!done);
     SetTouchable(!done);
+    // An entry the player cannot take yet looks it; the tap still says why.
+    _btnRedeem->SetGrayed(RedeemPresenter::Instance()->AllowDoRedeem(_showEntry.redeemId) != ResultCode::Ok);
 }
 
 // A task's icon is a label that shows the block to reach (a level without a picture keeps the

@@ -1,17 +1,19 @@
 // The scripted tester's run (tests/debug_panel/data/panel_run.json, also playable with
-// `mergeup --headless --host-settings panel_host.json --script panel_run.json`): with logging on the
-// main view's test button opens the panel; "16K" is shot onto the board, "增加金币+100000" books
-// gold, the lucky-spin entry opens the wheel and the repeated-block entry opens its offer.
+// `mergeup --headless --host-settings panel_host.json --script panel_run.json`): a returning player
+// with logging on, so the main view's test button opens the panel; "16K" is shot onto the board,
+// "增加金币+100000" books gold, the repeated-block entry opens its offer (whose free claim pays more
+// gold) and the lucky-spin entry opens the wheel.
 #include <gtest/gtest.h>
 
 #include "app/Boot.h"
-#include "app/Onboarded.h"
 #include "app/Script.h"
 #include "app/startup/LoadingSceneUI.h"
+#include "debug_panel/TestView.h"
 #include "engine/Log.h"
 #include "frame/sys_manager/SysManager.h"
 #include "game/board/BoardMgr.h"
 #include "game/board/GameMgr.h"
+#include "game/views/LuckySpinView.h"
 #include "presenter/dialog/SDialogManager.h"
 #include "presenter/util/Util.h"
 #include "reward/ledger/RewardPresenter.h"
@@ -30,9 +32,6 @@ TEST(PanelScript, ATesterOpensThePanelFromTheMainViewAndItsEntriesAct) {
         options.boot = app::Boot;
         options.scene = app::kLoadingScene;
         testing_support::TestApp t(options);
-        // The tester is past the first-run redeem flow, which has its own scenario.
-        t.Frames(1);
-        app::MarkRedeemOnboarded();
         ASSERT_TRUE(app::RunScript(t.app(), app::LoadScript(data / "panel_run.json")));
         EXPECT_TRUE(Master::Util::IsLog());
 
@@ -40,8 +39,10 @@ TEST(PanelScript, ATesterOpensThePanelFromTheMainViewAndItsEntriesAct) {
         for (const auto& row : RUVU::GameMgr::Current()->BoardMgr->GetBlockArray())
             for (const RUVU::BlockPtr& block : row) shot += block && block->GetBlockType() == 16384;
         EXPECT_EQ(shot, 1);
-        EXPECT_EQ(Reward::RewardPresenter::Instance()->GetCount(Reward::RewardItemType::Gold), 100000);
-        EXPECT_TRUE(RUVU::MultipleRewardDialog::isShowing());
+        EXPECT_GT(Reward::RewardPresenter::Instance()->GetCount(Reward::RewardItemType::Gold), 100000);
+        EXPECT_FALSE(RUVU::MultipleRewardDialog::isShowing());
+        EXPECT_TRUE(RUVU::LuckySpinView::isShowing());
+        EXPECT_FALSE(RUVU::TestView::isShowing());
         Master::SDialogManager::instance().Clear();
     }
     KXBASE::SysManager::Clear();

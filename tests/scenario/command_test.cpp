@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <fcntl.h>
@@ -12,6 +14,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "flow_fixture.h"
+#include "presenter/util/Base64.h"
+#include "redeem/RedeemData.h"
+#include "reward/ledger/RewardData.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -36,6 +42,24 @@ Result RunMergeup(const std::string& args, const std::string& prefix = "") {
 }
 
 int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+// A returning tester's session: diamonds booked from the test panel, a cash-out to a typed account,
+// then a shot by the keys and one by a drag.
+const std::string kSession = std::string(MERGEUP_SOURCE_DIR) + "/tests/scenario/data/cash_out_session.json";
+const std::string kTesterHost =
+    " --host-settings " + std::string(MERGEUP_SOURCE_DIR) + "/tests/debug_panel/data/panel_host.json";
+
+template <class Record>
+Record Stored(const flow_test::Rows& rows) {
+    const auto found = rows.find("__Option_" + std::string(Record::QualifiedName));
+    if (found == rows.end()) return {};
+    return nlohmann::json::parse(Master::Base64::Decode(found->second).value_or("{}")).get<Record>();
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // What a player who starts the game from a terminal sees there: nothing.
 TEST(Command, ANormalRunPrintsNothingOnStandardError) {
@@ -78,6 +102,8 @@ TEST(Command, BadInputEndsWithOneLineNamingTheProblem) {
     std::ofstream(dir.path() / "long.json") << "[{\"wait\": 1e9}]";
     std::ofstream(dir.path() / "key.json") << "[{\"key\": \"Spcae\"}]";
     std::ofstream(dir.path() / "far.json") << "[{\"wait\": 1}, {\"tap\": [1e39, 1100]}]";
+    std::ofstream(dir.path() / "late_seed.json") << "[{\"wait\": 1}, {\"seed\": 3}]";
+    std::ofstream(dir.path() / "text.json") << "[{\"text\": 1234}]";
     std::string data = " --data-dir " + dir.path().string();
     struct Case { std::string args; std::string mentions; };
     const Case cases[] = {
@@ -95,6 +121,8 @@ TEST(Command, BadInputEndsWithOneLineNamingTheProblem) {
         {"--headless --script " + (dir.path() / "far.json").string() + data, "step 2: expected a point"},
         {"--headless --frames -1" + data, "--frames"},
         {"--headless --frames 1 --now 9223372036854775807" + data, "--now"},
+        {"--headless --script " + (dir.path() / "late_seed.json").string() + data, "step 2: seed must come before"},
+        {"--headless --script " + (dir.path() / "text.json").string() + data, "step 1: text needs"},
     };
     for (const auto& c : cases) {
         Result r = RunMergeup(c.args);
@@ -267,6 +295,7 @@ TEST(Command, AnUnwritableScreenshotEndsWithOneMergeupLine) {
     const std::string nowhere = (dir.path() / "missing/end.png").string();
     std::ofstream(dir.path() / "shot.json") << "[{\"screenshot\": \"" << nowhere << "\"}]";
     for (const std::string& args : {"--headless --frames 1 --screenshot " + nowhere,
+                                    "--headless --frames 1 --record " + nowhere,
                                     "--headless --script " + (dir.path() / "shot.json").string()}) {
         SCOPED_TRACE(args);
         const Result r = RunMergeup(args + quiet);
@@ -275,11 +304,53 @@ TEST(Command, AnUnwritableScreenshotEndsWithOneMergeupLine) {
     }
 }
 
+// Typing reaches the focused field as a keyboard's text does, so a whole cash-out plays from a script.
+TEST(Command, AScriptCashesOutToATypedAccount) {
+    TempDir dir("cash-out");
+    const Result run = RunMergeup("--headless --seed 1 --script " + kSession + kTesterHost + " --data-dir " + dir.path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const flow_test::Rows rows = flow_test::ReadStore(dir.path() / "prefs.db");
+    const auto redeem = Stored<Redeem::RedeemData>(rows);
+    ASSERT_EQ(redeem.cashOutRecords.size(), 1u);
+    const Redeem::RedeemRecordData& order = redeem.cashOutRecords.begin()->second;
+    EXPECT_EQ(order.centerText, "1234567");
+    EXPECT_EQ(order.redeemId, 2);
+    EXPECT_EQ(order.collectTarget, 50);
+    // The 50 diamonds the panel booked went on the order.
+    const auto ledger = Stored<Reward::RewardData>(rows);
+    EXPECT_EQ(ledger.items.at(Reward::RewardItemType::Cash), 0);
+}
+
+// A player's session in a window, recorded, replays headless to the same screen and the same store.
+TEST(Command, ARecordedWindowSessionReplaysHeadlessFrameForFrame) {
+    if (std::system("command -v xvfb-run >/dev/null") != 0) GTEST_SKIP() << "no xvfb-run";
+    TempDir dir("record");
+    const auto record = dir.path() / "session.json";
+    const Result window = RunMergeup("--script " + kSession + " --record " + record.string() + " --screenshot " +
+                                         (dir.path() / "window.png").string() + kTesterHost + " --data-dir " +
+                                         (dir.path() / "window").string(),
+                                     "xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_AUDIODRIVER=dummy ");
+    ASSERT_EQ(window.exitCode, 0) << window.output;
+    const std::string script = FileText(record);
+    for (const char* step : {"{\"seed\":", "{\"now\":", "{\"text\":\"1\"}", "{\"key\":\"Space\"}", "{\"move\":"})
+        EXPECT_NE(script.find(step), std::string::npos) << step << "\n" << script;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3) << "only the run's own files";
+
+    const Result replay = RunMergeup("--headless --script " + record.string() + " --screenshot " +
+                                     (dir.path() / "replay.png").string() + kTesterHost + " --data-dir " +
+                                     (dir.path() / "replay").string());
+    ASSERT_EQ(replay.exitCode, 0) << replay.output;
+    EXPECT_TRUE(FileText(dir.path() / "window.png") == FileText(dir.path() / "replay.png"));
+    const flow_test::Rows played = flow_test::ReadStore(dir.path() / "window/prefs.db");
+    EXPECT_EQ(Stored<Redeem::RedeemData>(played).cashOutRecords.size(), 1u);
+    EXPECT_EQ(flow_test::ReadStore(dir.path() / "replay/prefs.db"), played);
+}
+
 TEST(Command, HelpListsTheOptions) {
     Result r = RunMergeup("--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* option : {"--headless", "--frames", "--script", "--screenshot", "--data-dir", "--assets", "--seed",
-                               "--now", "--log", "--host-settings"})
+                               "--now", "--log", "--host-settings", "--record"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 

@@ -13,6 +13,7 @@
 #include "redeem/RedeemPresenter.h"
 #include "redeem/RedeemShowEntry.h"
 #include "redeem_fixture.h"
+#include "reward/tips/BigTips.h"
 
 namespace startup_test {
 namespace {
@@ -33,7 +34,9 @@ protected:
     }
 };
 
+// 50 diamonds reach the first diamond entry, not the second: a green and a grey button side by side.
 TEST_F(RedeemScreens, TheCatalogueLooksAsDesigned) {
+    RewardPresenter::Instance()->AddAtom(RewardItemType::Cash, 125000, 0, 0);
     RedeemDialog::OpenDialog();
     t->Seconds(1.5);
     EXPECT_TRUE(t->MatchesScreenshot("redeem_catalogue"));
@@ -45,6 +48,28 @@ TEST_F(RedeemScreens, TheAccountInputLooksAsDesigned) {
     RedeemInputDialog::OpenDialog(*RedeemPresenter::Instance()->GetRedeemShowEntry(3), RedeemGameType::LOL);
     t->Seconds(1.5);
     EXPECT_TRUE(t->MatchesScreenshot("redeem_input"));
+}
+
+// With 37.5 diamonds and 62500 gold only the 50000-gold entry can be taken: every other button is
+// grey, and a grey button's tap still says why instead of asking for the account.
+TEST_F(RedeemScreens, AnEntryOutOfReachHasAGreyButtonWhoseTapSaysWhy) {
+    auto catalogue = RedeemDialog::OpenDialog();
+    t->Seconds(1.5);
+    ui::GObject* outOfReach = nullptr;
+    for (RedeemItem* item : catalogue->items()) {
+        ui::GObject& button = *item->GetChild("btnRedeem");
+        EXPECT_EQ(button.grayed(), item->showEntry().redeemId != 4) << item->showEntry().redeemId;
+        const ui::Vector2 centre = button.LocalToGlobal({button.width() / 2, button.height() / 2});
+        // The card of the selected game, on screen.
+        ui::GObject* hit = ui::GRoot::inst()->HitTest(centre);
+        while (hit && hit != &button) hit = hit->container();
+        if (item->showEntry().redeemId == 3 && hit) outOfReach = &button;
+    }
+    Reward::BigTips::ClearBigTips();
+    Tap(outOfReach);
+    EXPECT_EQ(Showing<RedeemInputDialog>(), nullptr);
+    ASSERT_EQ(Reward::BigTips::_bigTipsList().size(), 1u);
+    EXPECT_EQ(Reward::BigTips::_bigTipsList().front().lock()->msg(), "Not enough diamonds");
 }
 
 // A task card's icon is the block to reach, drawn larger than the bar and growing out to its left.

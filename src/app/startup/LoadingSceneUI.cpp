@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "app/Onboarded.h"
 #include "engine/App.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -12,6 +13,7 @@
 #include "presenter/language/LanguageMgr.h"
 #include "presenter/runtime/SPlayer.h"
 #include "presenter/util/Util.h"
+#include "sdk/bridge/DefaultProxy.h"
 #include "sdk/bridge/Sdk.h"
 #include "sdk/share/LoadingPrivacyDialog.h"
 #include "sdk/track/SdkTrack.h"
@@ -37,6 +39,11 @@ void LoadingSceneUI::Log(const Values&... values) const {
 void LoadingSceneUI::Awake() {
     Master::SPlayer::SetUseNetworkTime(true);
     Master::SPlayer::instance().CheckInit();
+    // A tester's run of a player who has been here before plays the game, not its first-run screens:
+    // the short loading of a later start and no first-run redeem flow.
+    if (!Quarn::DefaultProxy::Settings().returningPlayer) return;
+    if (Prefs().GetInt(EnterGameCountKey) == 0) Prefs().SetInt(EnterGameCountKey, 1);
+    MarkRedeemOnboarded();
 }
 
 void LoadingSceneUI::Start() {

@@ -125,6 +125,7 @@ int main() {
         std::vector<app::ScriptStep> steps;
         const bool scripted = std::filesystem::exists(kScript, ec);
         if (scripted) steps = app::LoadScript(kScript);
+        app::ApplyScriptStart(steps, options);
         g_game = std::make_unique<engine::App>(options);
         app::Boot(*g_game);
         g_game->scenes().LoadScene(app::StartScene());

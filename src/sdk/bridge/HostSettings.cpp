@@ -104,6 +104,9 @@ HostSettings LoadHostSettings(const std::filesystem::path& path) {
         } else if (key == "links") {
             if (!value.is_object()) reader.Fail("\"links\" must be an object of jump keys");
             for (const auto& [jump, address] : value.items()) settings.links[jump] = reader.String(address, "links." + jump);
+        } else if (key == "returning_player") {
+            if (!value.is_boolean()) reader.Fail("\"returning_player\" must be true or false");
+            settings.returningPlayer = value.get<bool>();
         } else {
             reader.Fail("unknown member \"" + key + "\"");
         }

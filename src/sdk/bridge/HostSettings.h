@@ -25,6 +25,8 @@ struct HostSettings {
     // The page a jump with no address of its own opens, by jump key ("PrivacyCenter",
     // "TermsUseCenter", "Email"): a phone's native side keeps these addresses itself.
     std::map<std::string, std::string> links;
+    // The player has been here before: the game starts past its first-run redeem flow.
+    bool returningPlayer = false;
 };
 
 // Reads a host settings file (JSON, docs/host-settings.md). A missing or malformed file, or a member
