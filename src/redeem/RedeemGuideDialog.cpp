@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/Time.h"
+#include "redeem/GuideHole.h"
 #include "redeem/RedeemBoard.h"
 #include "redeem/RedeemDialog.h"
 #include "redeem/RedeemEventTrack.h"
@@ -16,7 +17,6 @@ namespace Redeem {
 struct RedeemGuideDialog::Step {
     int id;
     const char* target;  // a child of the catalogue; "" for the steps aimed elsewhere
-    engine::Vector2 area;  // 0: the target's own size
     float margin;
     int next;  // 0: the tour leaves the dialog
     bool overlay;  // the target is the catalogue's frame for the tour, hidden once tapped
@@ -29,28 +29,21 @@ constexpr float ShowDelay = 0.2f;
 constexpr float FadeDuration = 0.2f;
 constexpr double ClickInterval = 0.5;
 constexpr float TipsGap = 50;
-constexpr float MaskAlpha = 0.7f;
 
 RedeemPresenter& Presenter() { return *RedeemPresenter::Instance(); }
 
-engine::Rect GlobalBounds(const ui::GObject& target, engine::Vector2 area) {
-    const engine::Vector2 size = area.x > 0 ? area : engine::Vector2{target.width(), target.height()};
-    const engine::Vector2 from = target.LocalToGlobal({0, 0});
-    const engine::Vector2 to = target.LocalToGlobal(size);
-    return {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
-}
-
 }  // namespace
 
-// 2003 is kept for tours stored at it; 2002 moves on to 2004 directly.
+// 2003 is kept for tours stored at it; 2002 moves on to 2004 directly. The catalogue lays "guide2"
+// over its first card and "guide3" over the cards below it.
 const RedeemGuideDialog::Step* RedeemGuideDialog::FindStep(int guideId) {
     static const std::array<Step, 6> steps = {{
-        {1001, "", {0, 0}, 50, 0, false},
-        {2001, "topList", {0, 0}, 0, 2002, false},
-        {2002, "guide2", {964, 392}, 0, 2004, true},
-        {2003, "guide3", {981, 448}, 0, 2004, true},
-        {2004, "blockClose", {0, 0}, 20, 2005, false},
-        {2005, "", {0, 0}, 0, 0, false},
+        {1001, "", 50, 0, false},
+        {2001, "topList", 0, 2002, false},
+        {2002, "guide2", 0, 2004, true},
+        {2003, "guide3", 0, 2004, true},
+        {2004, "blockClose", 20, 2005, false},
+        {2005, "", 0, 0, false},
     }};
     auto found = std::find_if(steps.begin(), steps.end(), [guideId](const Step& s) { return s.id == guideId; });
     return found == steps.end() ? nullptr : &*found;
@@ -107,10 +100,8 @@ void RedeemGuideDialog::ShowGuide(int guideId) {
     Presenter().SetguideId(guideId);
     RedeemEventTrack::ShowGuide(guideId);
 
-    engine::Rect hole = GlobalBounds(*target, step->area);
-    hole = {hole.x - step->margin, hole.y - step->margin, hole.width + 2 * step->margin, hole.height + 2 * step->margin};
-    _hole = hole;
-    PlaceMask(hole);
+    const engine::Rect hole = GuideHole::Grown(GuideHole::DrawnBounds(*target, *_maskSprite), step->margin, Screen());
+    GuideHole::Place(*_maskSprite, hole);
     _finger->SetXY(hole.x + hole.width / 2, hole.y + hole.height / 2);
     PlaceTips(*step, hole);
     ShowMaskLater();
@@ -120,34 +111,18 @@ void RedeemGuideDialog::ShowGuide(int guideId) {
     SetWaiting(target != _layer.get());
 }
 
-// Four dim panes around the hole; touches inside it reach what lies below.
-void RedeemGuideDialog::PlaceMask(const engine::Rect& hole) {
-    const float w = contentPane()->width(), h = contentPane()->height();
-    const float right = hole.x + hole.width, bottom = hole.y + hole.height;
-    auto place = [this](const char* name, float x, float y, float width, float height) {
-        ui::GObject* pane = _maskSprite->GetChild(name).get();
-        pane->SetXY(x, y);
-        pane->SetSize(std::max(width, 0.f), std::max(height, 0.f));
-    };
-    place("top", 0, 0, w, hole.y);
-    place("bottom", 0, bottom, w, h - bottom);
-    place("left", 0, hole.y, hole.x, hole.height);
-    place("right", right, hole.y, w - right, hole.height);
-}
+engine::Rect RedeemGuideDialog::Screen() const { return {0, 0, _maskSprite->width(), _maskSprite->height()}; }
 
 void RedeemGuideDialog::PlaceTips(const Step& step, const engine::Rect& hole) {
     _tips->GetController("guide")->SetSelectedPage(std::to_string(step.id));
     _tips->SetVisible(false);
     if (step.id == 2004) return;
-    const float w = contentPane()->width(), h = contentPane()->height();
-    float x = hole.x + (hole.width - _tips->width()) / 2;
-    float y = hole.y - TipsGap - _tips->height();
-    if (step.id == 2001) y = hole.y + hole.height + 100;
-    if (step.id == FirstStep) {
-        x = 100;
-        y = hole.y + hole.height + 200;
-    }
-    _tips->SetXY(std::clamp(x, 0.f, w - _tips->width()), std::clamp(y, 0.f, h - _tips->height()));
+    engine::Rect box{hole.x + (hole.width - _tips->width()) / 2, hole.y - TipsGap - _tips->height(), _tips->width(),
+                     _tips->height()};
+    if (step.id == 2001) box.y = hole.y + hole.height + 100;
+    if (step.id == FirstStep) box = {100, hole.y + hole.height + 200, box.width, box.height};
+    box = GuideHole::Beside(box, hole, Screen());
+    _tips->SetXY(box.x, box.y);
     _tips->SetVisible(true);
 }
 
@@ -162,7 +137,6 @@ void RedeemGuideDialog::ShowMaskLater() {
             part->SetAlpha(0);
             part->TweenFade(1, FadeDuration);
         }
-        for (const char* pane : {"top", "bottom", "left", "right"}) _maskSprite->GetChild(pane)->SetAlpha(MaskAlpha);
     });
 }
 

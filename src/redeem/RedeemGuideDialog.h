@@ -32,14 +32,12 @@ public:
 
     void ShowGuide(int guideId);
     int guideId() const { return _guideId; }
-    // Where the current step's hole is, in root coordinates.
-    engine::Rect hole() const { return _hole; }
 
 private:
     struct Step;
     static const Step* FindStep(int guideId);
     ui::GObject* Target(const Step& step) const;
-    void PlaceMask(const engine::Rect& hole);
+    engine::Rect Screen() const;
     void PlaceTips(const Step& step, const engine::Rect& hole);
     void ShowMaskLater();
     void OnTargetClick();
@@ -56,7 +54,6 @@ private:
     std::weak_ptr<ui::GObject> _target;
     int _targetListener = 0;
     double _lastClickTime = -1;
-    engine::Rect _hole;
 };
 
 }  // namespace Redeem

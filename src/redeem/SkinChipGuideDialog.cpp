@@ -1,11 +1,23 @@
 #include "redeem/SkinChipGuideDialog.h"
 
-#include "presenter/dialog/SUIExtend.h"
+#include "redeem/GuideHole.h"
 #include "redeem/SkinChipInitMgr.h"
 #include "redeem/SkinChipPresenter.h"
 #include "tween/Tween.h"
 
 namespace Redeem {
+
+namespace {
+
+// Left of the button, level with it: above it lies the board.
+void PlaceTip(ui::GObject& tip, const engine::Rect& hole, const engine::Rect& screen) {
+    const engine::Rect box{hole.x - SkinChipGuideDialog::TipGap - tip.width(), hole.y + (hole.height - tip.height()) / 2,
+                           tip.width(), tip.height()};
+    const engine::Rect placed = GuideHole::Beside(box, hole, screen);
+    tip.SetXY(placed.x, placed.y);
+}
+
+}  // namespace
 
 SkinChipGuideDialog::SkinChipGuideDialog() { SetContentWith("SkinChip", "皮肤兑换-指引界面", FixMode::Full); }
 
@@ -21,17 +33,22 @@ void SkinChipGuideDialog::OnEnter() {
     tween::Interval(ShowDelay)->SetTarget(WaitKey()).OnComplete([this] { Show(); });
 }
 
+// Dimmed like the tour: a hole over the skin button, the finger on it and the words beside it, off
+// the board.
 void SkinChipGuideDialog::Show() {
     ui::GObject* button = SkinChipInitMgr::skinButton();
     if (!isOpen() || !button) return Close();
     _shown = true;
     ui::GComponent& content = *contentPane();
-    const ui::Vector2 centre = Master::SUIExtend::ConvertToTargetXY(button, &content, 0.5f, 0.5f);
-    ui::GObject* finger = content.GetChild("finger").get();
-    ui::GObject* area = content.GetChildByPath("mask.area").get();
-    finger->SetXY(centre.x, centre.y);
-    area->SetSize(button->width(), button->height() + AreaExtraHeight);
-    area->SetXY(centre.x - area->width() / 2, centre.y - area->height() / 2);
+    ui::GComponent& mask = *content.GetChild("mask")->asCom();
+    const engine::Rect drawn = GuideHole::DrawnBounds(*button, mask);
+    const engine::Rect hole{drawn.x, drawn.y - AreaExtraHeight / 2, drawn.width, drawn.height + AreaExtraHeight};
+    GuideHole::Place(mask, hole);
+    ui::GObject* area = mask.GetChild("area").get();
+    area->SetXY(hole.x, hole.y);
+    area->SetSize(hole.width, hole.height);
+    content.GetChild("finger")->SetXY(hole.x + hole.width / 2, hole.y + hole.height / 2);
+    PlaceTip(*content.GetChild("tip"), hole, {0, 0, mask.width(), mask.height()});
     content.GetTransition("point")->Play(-1, 0, nullptr);
     content.SetAlpha(1);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Points at the main view's skin button once, a moment after the first chips were given; tapping
-// there ends the guide and opens the collection.
+// Points at the main view's skin button once, a moment after the first chips were given: the
+// screen dims but for the button, and tapping there ends the guide and opens the collection.
 #include "presenter/dialog/SDialogX.h"
 
 namespace Redeem {
@@ -9,6 +9,7 @@ class SkinChipGuideDialog : public Master::SDialogX<SkinChipGuideDialog> {
 public:
     static constexpr float ShowDelay = 1.5f;
     static constexpr float AreaExtraHeight = 20;
+    static constexpr float TipGap = 30;
 
     SkinChipGuideDialog();
     ~SkinChipGuideDialog() override;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Onboarded.h"
 #include "engine/Input.h"
 #include "game/board/BoardMgr.h"
 #include "game/board/GameMgr.h"
@@ -22,6 +23,13 @@ protected:
         for (int frame = 0; frame < 600 && !RUVU::GameMgr::Current(); ++frame) t->Frames(1);
         ASSERT_NE(RUVU::GameMgr::Current(), nullptr);
         t->Seconds(1.5);
+    }
+    // The game entered by a player past the first run, with no dialog open.
+    void EnterAsReturningPlayer() {
+        ASSERT_NO_FATAL_FAILURE(EnterGame());
+        Master::SDialogManager::instance().CloseAllDialog();
+        app::MarkRedeemOnboarded();
+        t->Seconds(1);
     }
     // Takes the way out of every dialog as it comes (the back key), until a second and a half
     // passes with none open.

@@ -1,13 +1,17 @@
 // The redeem screens as the player sees them.
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "app/Onboarded.h"
 #include "debug_panel/TestView.h"
+#include "guide_rects.h"
 #include "game/board/ConfigurationMgr.h"
 #include "presenter/util/Util.h"
 #include "redeem/RedeemDialog.h"
 #include "redeem/RedeemGuideDialog.h"
 #include "redeem/RedeemInfoDialog.h"
+#include "redeem/RedeemInitMgr.h"
 #include "redeem/RedeemItem.h"
 #include "redeem/RedeemInputDialog.h"
 #include "redeem/RedeemPresenter.h"
@@ -111,6 +115,63 @@ TEST_F(RedeemScreens, TheTourStartsAtTheRedeemButton) {
     RedeemGuideDialog::OpenDialog(RedeemGuideDialog::FirstStep);
     t->Seconds(1);
     EXPECT_TRUE(t->MatchesScreenshot("redeem_tour_first_step"));
+}
+
+// Every step of the tour, opened where the player meets it (the redeem button's on the board, the
+// others over the catalogue): its hole is what its target draws, grown by the step's margin as far
+// as the screen leaves room, and its tip stands beside the target, on the screen.
+TEST_F(RedeemScreens, EachTourStepHolesItsTargetAndTipsBesideIt) {
+    struct Case {
+        int step;
+        const char* target;  // a child of the catalogue; "" the redeem button, "*" the whole screen
+        float margin;
+        int firstCard, cards;  // the catalogue cards the target frames, if any
+    };
+    const Case cases[] = {{1001, "", 50, 0, 0},       {2001, "topList", 0, 0, 0},    {2002, "guide2", 0, 0, 1},
+                          {2003, "guide3", 0, 1, 2}, {2004, "blockClose", 20, 0, 0}, {2005, "*", 0, 0, 0}};
+    const engine::Rect screen{0, 0, 1080, 1920};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        Master::SDialogManager::instance().CloseAllDialog();
+        t->Seconds(1);
+        RedeemPresenter::Instance()->SetguideId(c.step);
+        if (c.step == RedeemGuideDialog::FirstStep) RedeemGuideDialog::OpenDialog(c.step);
+        else RedeemDialog::OpenDialog();
+        t->Seconds(1.5);
+        auto tour = Showing<RedeemGuideDialog>();
+        ASSERT_NE(tour, nullptr);
+        ASSERT_EQ(tour->guideId(), c.step);
+        ui::GComponent* catalogue = RedeemDialog::instance() ? RedeemDialog::instance()->contentPane().get() : nullptr;
+        const engine::Rect target = c.target[0] == '*'    ? screen
+                                    : c.target[0] == '\0' ? OnScreen(*RedeemInitMgr::redeemButton())
+                                                          : OnScreen(*catalogue->GetChild(c.target));
+        if (c.cards > 0) {
+            const std::string list = "listBox-" + GameName(RedeemPresenter::Instance()->GetGameList()[1]) + ".list";
+            ui::GComponent& cards = *catalogue->GetChildByPath(list)->asCom();
+            cards.EnsureBoundsCorrect();
+            const engine::Rect first = OnScreen(*cards.GetChildAt(c.firstCard));
+            const engine::Rect last = OnScreen(*cards.GetChildAt(c.firstCard + c.cards - 1));
+            EXPECT_TRUE(Near(target, {first.x, first.y, first.width, last.y + last.height - first.y}))
+                << target << " frames the cards at " << first;
+        }
+
+        const engine::Rect hole = HoleOf(*tour->contentPane()->GetChild("mask")->asCom());
+        const float margin = target.x - hole.x;
+        EXPECT_TRUE(Near(hole, Grow(target, margin))) << hole << " around " << target;
+        EXPECT_TRUE(Near(hole, hole.Intersect(screen))) << hole << " whole on the screen";
+        EXPECT_LE(margin, c.margin + 1);
+        const bool atEdge = std::abs(hole.x) < 1 || std::abs(hole.y) < 1 || std::abs(hole.x + hole.width - screen.width) < 1 ||
+                            std::abs(hole.y + hole.height - screen.height) < 1;
+        EXPECT_TRUE(margin > c.margin - 1 || atEdge) << "a margin is cut only by the screen's edge";
+
+        ui::GObject& tips = *tour->contentPane()->GetChild("tips");
+        EXPECT_EQ(tips.visible(), c.step != 2004);
+        if (!tips.visible()) continue;
+        const engine::Rect tip = OnScreen(tips);
+        EXPECT_TRUE(Near(tip, tip.Intersect(screen))) << tip << " on the screen";
+        // The last step's target is the whole screen: nothing can stand beside it.
+        EXPECT_TRUE(c.step == 2005 || !Overlap(tip, target)) << tip << " covers " << target;
+    }
 }
 
 }  // namespace

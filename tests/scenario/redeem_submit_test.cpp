@@ -3,7 +3,6 @@
 #include <iterator>
 #include <ostream>
 
-#include "app/Onboarded.h"
 #include "redeem/RedeemInputDialog.h"
 #include "redeem/RedeemPresenter.h"
 #include "redeem/SkinChipInputDialog.h"
@@ -31,12 +30,7 @@ const Resubmit kResubmits[] = {{false, 0}, {false, 1}, {false, 11}, {true, 2}};
 
 class RedeemSubmit : public RedeemScenario {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(EnterGame());
-        Master::SDialogManager::instance().CloseAllDialog();
-        app::MarkRedeemOnboarded();
-        t->Seconds(1);
-    }
+    void SetUp() override { EnterAsReturningPlayer(); }
     void SubmitTwice(const Master::SDialog& input, Resubmit again) {
         TapChild(input, "skinInput.input", 0.2);
         Type("123456");

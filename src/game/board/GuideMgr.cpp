@@ -73,13 +73,15 @@ void GuideMgr::CreatBlock() {
     HighLightBlock();
 }
 
-// The blocks the step is about are drawn above the mask.
+// The blocks the step is about are drawn above the mask. One already there is left alone: moving
+// it again would end its move, and the block just shot may still be on its way up.
 void GuideMgr::HighLightBlock() {
     const int value = GuideConfig::HighLight[static_cast<std::size_t>(m_Index)];
     for (int column = 0; column < GameConfig::Column; ++column)
         for (int row = 0; row < GameConfig::Row; ++row) {
             const BlockPtr& block = (*m_Blocks)[row][column];
-            if (block && block->GetBlockType() == value) block->SetParent(m_GuidParent);
+            if (block && block->GetBlockType() == value && block->component()->parent() != m_GuidParent.get())
+                block->SetParent(m_GuidParent);
         }
 }
 
