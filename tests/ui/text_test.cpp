@@ -50,6 +50,25 @@ TEST_F(TextTest, LatinWrapsAtSpacesAndCjkAnywhere) {
     EXPECT_GT(Lines(*longWord).size(), 2u);
 }
 
+// Japanese keeps an opening bracket with what follows and "ー" with what precedes; Korean wraps
+// between words.
+TEST_F(TextTest, JapaneseAndKoreanWrapAsTheirTypesettingWants) {
+    struct Case {
+        const char* text;
+        const char* fits;  // what the line has room for
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"ここで「ゲーム」", "ここで「ゲ", {"ここで", "「ゲーム」"}},
+        {"スーパー", "スーパ", {"スー", "パー"}},
+        {"게임은 최대 2개까지", "게임은 최", {"게임은", "최대", "2개까지"}},
+    };
+    for (const Case& c : cases) {
+        auto f = Field(c.text, MeasureText(c.fits, {"", 30}).width + 2 * GTextField::kGutter + 1);
+        EXPECT_EQ(Lines(*f), c.lines) << c.text;
+    }
+}
+
 TEST_F(TextTest, AutoSizeFitsTheBoxToTheText) {
     auto both = Field("Hello", 10, AutoSizeType::Both);
     EXPECT_NEAR(both->width(), MeasureText("Hello", {"", 30}).width + 2 * GTextField::kGutter, 1);
