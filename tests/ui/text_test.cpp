@@ -83,6 +83,23 @@ TEST_F(TextTest, AutoSizeFitsTheBoxToTheText) {
     EXPECT_EQ(shrink->size(), (Vector2{200, 40}));
 }
 
+// The outline is drawn past the glyphs' advance, so a shrinking text leaves it room at the sides.
+TEST_F(TextTest, AShrinkingTextLeavesRoomForItsOutline) {
+    for (float outline : {0.f, 3.f, 6.f}) {
+        auto f = Field("2048", 134, AutoSizeType::Shrink);
+        f->SetSize(134, 100);
+        TextFormat format = f->textFormat();
+        format.size = 64;
+        format.bold = true;
+        format.outline = outline;
+        f->SetTextFormat(format);
+        f->SetSingleLine(true);
+        EXPECT_TRUE(f->Fits()) << outline;
+        EXPECT_LE(f->textWidth() + 2 * outline, 134 - 2 * GTextField::kGutter + 0.01f) << outline;
+        EXPECT_GT(f->textWidth() + 2 * outline, 0.9f * (134 - 2 * GTextField::kGutter)) << "shrinks no further than it must";
+    }
+}
+
 TEST_F(TextTest, TemplateVariablesShowAfterFlush) {
     auto f = Field("x{count} of {max=10}", 500, AutoSizeType::Both);
     f->SetTemplateVars(true);
