@@ -1,5 +1,6 @@
 // Every text of every UI package, in every language of the language table, stays inside its box as
-// far as its field allows: a field may shrink its text, scroll it or grow with it, never spill it.
+// far as its field allows: a field may shrink its text, scroll it or grow with it, never spill it;
+// a dialog's title sits in the middle of its panel's header.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -112,6 +113,27 @@ TEST_F(PackageTexts, EveryTipFitsItsPillOnOneLine) {
             EXPECT_LE(title.textWidth(), pill.width()) << language << ": " << text;
         }
     }
+}
+
+// The panels' headers are 146 units tall from 4 down: a panel drawn taller or shorter than it was
+// drawn for squeezes its header off the title and close button placed for it.
+TEST_F(PackageTexts, EveryDialogTitleSitsInTheMiddleOfItsHeader) {
+    MakeAll();
+    int dialogs = 0;
+    for (const auto& [where, obj] : made) {
+        for (const ui::GObjectPtr& child : obj->asCom()->children()) {
+            const ui::PackageItem* item = ui::UIPackage::GetItemByURL(child->resourceURL());
+            const bool panel = child->asImage() && item && item->file.filename().string().starts_with("panel");
+            if (!panel || child->y() != 0) continue;  // a panel's lower part has no header
+            const ui::GObjectPtr title = obj->asCom()->GetChild("title") ? obj->asCom()->GetChild("title")
+                                                                        : obj->asCom()->GetChild("m_title");
+            if (!title) continue;
+            ++dialogs;
+            EXPECT_EQ(child->size(), item->image->size()) << where;
+            EXPECT_NEAR(title->y() + title->height() / 2, child->y() + 4 + 146 / 2.f, 3) << where;
+        }
+    }
+    EXPECT_GE(dialogs, 10);
 }
 
 }  // namespace
