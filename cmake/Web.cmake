@@ -24,8 +24,16 @@ set(web_json_include ${CMAKE_BINARY_DIR}/json-include)
 file(MAKE_DIRECTORY ${web_json_include})
 file(CREATE_LINK ${WEB_JSON_DIR}/nlohmann ${web_json_include}/nlohmann SYMBOLIC)
 
+# libunibreak has no page build of its own: its line breaking sources, from Debian's source package,
+# are compiled in (third_party/libunibreak/README.md).
+set(unibreak_dir ${CMAKE_SOURCE_DIR}/third_party/libunibreak)
+add_library(mergeup_web_unibreak STATIC ${unibreak_dir}/linebreak.c ${unibreak_dir}/linebreakdata.c
+  ${unibreak_dir}/linebreakdef.c ${unibreak_dir}/unibreakdef.c ${unibreak_dir}/eastasianwidthdef.c)
+target_include_directories(mergeup_web_unibreak SYSTEM PUBLIC ${unibreak_dir})
+
 # One archive, so only the objects the page reaches are linked.
 add_library(mergeup_web_game STATIC ${web_sources})
+target_link_libraries(mergeup_web_game PUBLIC mergeup_web_unibreak)
 target_include_directories(mergeup_web_game PUBLIC ${web_root} ${web_json_include})
 # This emscripten's libc++ keeps coroutines under <experimental/coroutine>.
 target_include_directories(mergeup_web_game SYSTEM PUBLIC ${web_root}/engine/web/compat)

@@ -82,20 +82,29 @@ void GTextField::Relayout() {
     relayingOut_ = true;
     runs_ = BuildRuns();
     bool wraps = !singleLine_ && autoSize_ != AutoSizeType::Both;
-    layout_ = LayOutText(runs_, wraps ? width() - 2 * kGutter : 0, format_.lineSpacing, singleLine_);
-    if (autoSize_ == AutoSizeType::Both) SetSize(std::ceil(layout_.width + 2 * kGutter), std::ceil(layout_.height + 2 * kGutter));
-    else if (autoSize_ == AutoSizeType::Height) SetSize(width(), std::ceil(layout_.height + 2 * kGutter));
+    const float side = SideInset();
+    layout_ = LayOutText(runs_, wraps ? width() - 2 * side : 0, format_.lineSpacing, singleLine_);
+    const float fitHeight = std::ceil(layout_.height + 2 * kGutter);
+    if (autoSize_ == AutoSizeType::Both) SetSize(std::ceil(layout_.width + 2 * side), fitHeight);
+    else if (autoSize_ == AutoSizeType::Height) SetSize(width(), fitHeight);
     else if (autoSize_ == AutoSizeType::Shrink) ShrinkToFit();
     relayingOut_ = false;
 }
 
+// An outline is drawn around the glyphs, past the measured advance: it needs room at the sides. Above
+// and below, the line's own leading has room for it.
+float GTextField::SideInset() const { return kGutter + format_.outline; }
+
+bool GTextField::Fits() const {
+    return layout_.width <= width() - 2 * SideInset() + 0.01f && layout_.height <= height() - 2 * kGutter + 0.01f;
+}
+
 void GTextField::ShrinkToFit() {
-    float availW = width() - 2 * kGutter, availH = height() - 2 * kGutter;
-    auto fits = [&] { return layout_.width <= availW + 0.01f && layout_.height <= availH + 0.01f; };
     std::vector<TextRun> full = runs_;
-    for (float scale = 0.95f; !fits() && scale > 0.1f; scale *= 0.95f) {
+    const float wrapWidth = singleLine_ ? 0 : width() - 2 * SideInset();
+    for (float scale = 0.95f; !Fits() && scale > 0.1f; scale *= 0.95f) {
         for (size_t i = 0; i < runs_.size(); ++i) runs_[i].style.size = full[i].style.size * scale;
-        layout_ = LayOutText(runs_, singleLine_ ? 0 : availW, format_.lineSpacing * scale, singleLine_);
+        layout_ = LayOutText(runs_, wrapWidth, format_.lineSpacing * scale, singleLine_);
     }
 }
 
@@ -104,9 +113,9 @@ void GTextField::OnSizeChanged(float, float) {
 }
 
 Vector2 GTextField::LineOrigin(const TextLine& line) const {
-    float x = kGutter;
+    float x = SideInset();
     if (format_.align == AlignType::Center) x = (width() - line.width) / 2;
-    else if (format_.align == AlignType::Right) x = width() - kGutter - line.width;
+    else if (format_.align == AlignType::Right) x = width() - SideInset() - line.width;
     float y = kGutter;
     if (format_.verticalAlign == VertAlignType::Middle) y = (height() - layout_.height) / 2;
     else if (format_.verticalAlign == VertAlignType::Bottom) y = height() - kGutter - layout_.height;

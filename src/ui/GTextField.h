@@ -39,8 +39,10 @@ public:
     const TextLayout& layout() const { return layout_; }
     float textWidth() const { return layout_.width; }
     float textHeight() const { return layout_.height; }
+    // Whether the laid-out text stays inside the box, with room for its outline.
+    bool Fits() const;
 
-    static constexpr float kGutter = 2;  // room around the text for outlines and descenders
+    static constexpr float kGutter = 2;  // room around the text for descenders (and around the outline)
 
 protected:
     // The styled runs to lay out; plain text is one run in the field's format.
@@ -54,6 +56,7 @@ protected:
 
 private:
     void ShrinkToFit();
+    float SideInset() const;  // room between the box and the text at the left and right
 
     std::string text_;
     TextFormat format_;

@@ -2,87 +2,66 @@
 
 #include <algorithm>
 
+#include "ui/LineBreak.h"
 #include "ui/TextMeasure.h"
+#include "ui/UIConfig.h"
+#include "ui/Utf8.h"
 
 namespace ui {
 namespace {
 
-size_t CharBytes(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;  // a stray continuation byte stands alone
-}
-
-char32_t Decode(const std::string& s, size_t at, size_t n) {
-    auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[at + i])); };
-    switch (n) {
-        case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-        case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-        case 4: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-        default: return b(0);
-    }
-}
-
-// Characters a line may break before or after, as in Chinese, Japanese and Korean text.
-bool BreaksAnywhere(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || c >= 0x20000;
-}
-
-// Punctuation that must not begin a line: it stays with the character before it.
-bool Closes(char32_t c) {
-    static constexpr char32_t kClosers[] = {U'。', U'，', U'、', U'．', U'！', U'？', U'：', U'；', U'）', U'」',
-                                            U'』', U'】', U'》', U'〉', U'”', U'’', U'…', '.', ',', '!', '?',
-                                            ':', ';', ')', ']', '%'};
-    for (char32_t k : kClosers)
-        if (c == k) return true;
-    return false;
-}
-
-// One unbreakable piece: a word with its trailing spaces, one CJK character, or a line break.
-struct Piece {
+// One unbreakable piece: the text up to the next break opportunity (a word with its trailing
+// spaces, one CJK character with the punctuation bound to it), in pieces of the runs it spans; or
+// a line break.
+struct Segment {
     int run;
     std::string text;
+};
+struct Piece {
+    std::vector<Segment> segments;
     bool newline = false;
+    int run = 0;  // a line break's run
 };
 
+void Append(Piece& piece, int run, char byte) {
+    if (piece.segments.empty() || piece.segments.back().run != run) piece.segments.push_back({run, {}});
+    piece.segments.back().text += byte;
+}
+
+// Opportunities are found over all runs at once: a break between runs is the text's, not the runs'.
 std::vector<Piece> Split(const std::vector<TextRun>& runs, bool singleLine) {
-    std::vector<Piece> pieces;
-    bool open = false;  // the last piece can still grow
+    std::string all;
+    std::vector<int> runOf;
     for (size_t r = 0; r < runs.size(); ++r) {
-        const std::string& s = runs[r].text;
-        open = false;
-        for (size_t i = 0; i < s.size();) {
-            size_t n = std::min(CharBytes(static_cast<unsigned char>(s[i])), s.size() - i);
-            char32_t c = Decode(s, i, n);
-            std::string ch = s.substr(i, n);
-            i += n;
-            if (c == '\r') continue;
-            if (c == '\n') {
-                if (!singleLine) pieces.push_back({static_cast<int>(r), {}, true});
-                open = false;
-                continue;
-            }
-            if (!open && Closes(c) && !pieces.empty() && pieces.back().run == static_cast<int>(r) &&
-                !pieces.back().newline) {
-                pieces.back().text += ch;
-                continue;
-            }
-            if (BreaksAnywhere(c)) {
-                pieces.push_back({static_cast<int>(r), ch});
-                open = false;
-                continue;
-            }
-            bool space = c == ' ' || c == '\t';
-            bool afterSpace = open && (pieces.back().text.back() == ' ' || pieces.back().text.back() == '\t');
-            if (open && (space || !afterSpace)) pieces.back().text += ch;
-            else pieces.push_back({static_cast<int>(r), ch});
-            open = true;
-        }
+        all += runs[r].text;
+        runOf.resize(all.size(), static_cast<int>(r));
     }
+    const std::vector<LineBreak> breaks = LineBreaks(all, UIConfig::language);
+    std::vector<Piece> pieces;
+    Piece piece;
+    auto flush = [&] {
+        if (!piece.segments.empty()) pieces.push_back(std::move(piece));
+        piece = {};
+    };
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i] == '\n') {
+            flush();
+            if (!singleLine) pieces.push_back({{}, true, runOf[i]});
+        } else if (all[i] != '\r') {
+            Append(piece, runOf[i], all[i]);
+        }
+        if (breaks[i] != LineBreak::None) flush();
+    }
+    flush();
     return pieces;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+
+// The run whose style an empty last line takes.
+int LastRun(const std::vector<Piece>& pieces) {
+    if (pieces.empty()) return 0;
+    return pieces.back().newline ? pieces.back().run : pieces.back().segments.back().run;
 }
 
 class Builder {
@@ -92,10 +71,11 @@ public:
 
     void Add(const Piece& piece) {
         if (piece.newline) return Break(piece.run);
-        float w = Width(piece.run, piece.text);
-        if (maxWidth_ > 0 && lineWidth_ > 0 && lineWidth_ + TrimmedWidth(piece) > maxWidth_) Break(piece.run);
-        if (maxWidth_ > 0 && lineWidth_ == 0 && w > maxWidth_) return AddByChars(piece);
-        Append(piece.run, piece.text, w);
+        const int run = piece.segments.front().run;
+        const float trimmed = TrimmedWidth(piece);
+        if (maxWidth_ > 0 && lineWidth_ > 0 && lineWidth_ + trimmed > maxWidth_) Break(run);
+        if (maxWidth_ > 0 && lineWidth_ == 0 && trimmed > maxWidth_) return AddByChars(piece);
+        for (const Segment& s : piece.segments) Append(s.run, s.text, Width(s.run, s.text));
     }
 
     TextLayout Finish(int lastRun) {
@@ -107,20 +87,27 @@ public:
 private:
     float Width(int run, const std::string& text) const { return MeasureText(text, runs_[run].style).width; }
 
-    float TrimmedWidth(const Piece& p) const {
-        std::string t = p.text;
-        while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
-        return Width(p.run, t);
+    // Spaces that end a line take no room on it.
+    float TrimmedWidth(const Piece& piece) const {
+        float width = 0;
+        for (size_t i = 0; i < piece.segments.size(); ++i) {
+            std::string t = piece.segments[i].text;
+            if (i + 1 == piece.segments.size())
+                while (!t.empty() && IsSpace(t.back())) t.pop_back();
+            width += Width(piece.segments[i].run, t);
+        }
+        return width;
     }
 
     void AddByChars(const Piece& piece) {
-        for (size_t i = 0; i < piece.text.size();) {
-            size_t n = std::min(CharBytes(static_cast<unsigned char>(piece.text[i])), piece.text.size() - i);
-            std::string ch = piece.text.substr(i, n);
-            i += n;
-            float w = Width(piece.run, ch);
-            if (lineWidth_ > 0 && lineWidth_ + w > maxWidth_) Break(piece.run);
-            Append(piece.run, ch, w);
+        for (const Segment& s : piece.segments) {
+            for (size_t i = 0, n = 0; i < s.text.size(); i += n) {
+                n = std::min(Utf8CharBytes(static_cast<unsigned char>(s.text[i])), s.text.size() - i);
+                std::string ch = s.text.substr(i, n);
+                float w = Width(s.run, ch);
+                if (lineWidth_ > 0 && lineWidth_ + w > maxWidth_) Break(s.run);
+                Append(s.run, ch, w);
+            }
         }
     }
 
@@ -137,7 +124,7 @@ private:
         lineWidth_ = 0;
         if (!line.runs.empty()) {
             std::string& last = line.runs.back().text;
-            while (!last.empty() && (last.back() == ' ' || last.back() == '\t')) last.pop_back();
+            while (!last.empty() && IsSpace(last.back())) last.pop_back();
         }
         float x = 0;
         for (LaidRun& r : line.runs) {
@@ -175,12 +162,12 @@ TextLayout LayOutText(const std::vector<TextRun>& runs, float maxWidth, float li
     Builder builder(runs, singleLine ? 0 : maxWidth, lineSpacing);
     std::vector<Piece> pieces = Split(runs, singleLine);
     for (const Piece& p : pieces) builder.Add(p);
-    return builder.Finish(pieces.empty() ? 0 : pieces.back().run);
+    return builder.Finish(LastRun(pieces));
 }
 
 size_t Utf8Length(const std::string& text) {
     size_t n = 0;
-    for (size_t i = 0; i < text.size(); i += CharBytes(static_cast<unsigned char>(text[i]))) ++n;
+    for (size_t i = 0; i < text.size(); i += Utf8CharBytes(static_cast<unsigned char>(text[i]))) ++n;
     return n;
 }
 

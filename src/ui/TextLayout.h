@@ -1,6 +1,7 @@
 #pragma once
-// Breaking styled UTF-8 text into lines: Latin words break at spaces, CJK characters anywhere, a
-// word wider than the line anywhere; "\n" always breaks unless the text is single-line.
+// Breaking styled UTF-8 text into lines where the Unicode line breaking rules allow (LineBreak.h,
+// in the interface language of UIConfig), a word wider than the line anywhere; "\n" always breaks
+// unless the text is single-line.
 #include <string>
 #include <vector>
 

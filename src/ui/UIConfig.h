@@ -11,6 +11,8 @@ struct UIConfig {
     static inline std::string defaultFont;
     static inline float defaultFontSize = 24;
     static inline engine::Color defaultTextColor = engine::Color::Black();
+    // The interface language's code ("" for none): line breaking follows its typesetting.
+    static inline std::string language;
     // The colour of the dimming layer under modal objects.
     static inline engine::Color modalLayerColor{0, 0, 0, 0.6f};
     // A touch that moves this far (design units) starts dragging a scroll pane.

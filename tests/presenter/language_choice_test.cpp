@@ -64,12 +64,18 @@ TEST_F(LanguageTest, SettingTheCurrentCodeDoesNothingAndAnUnsupportedOneIsRefuse
     EXPECT_EQ(LanguageMgr::GetLanguageText("Play"), "开始");
 }
 
+// Lines break in the chosen language, from the first start on and after a restart.
 TEST_F(LanguageTest, TheChosenLanguageSurvivesARestart) {
     Boot(kTable, "PT");
+    EXPECT_EQ(LanguageMgr::curLanguageKey(), "pt");
+    EXPECT_EQ(ui::UIConfig::language, "pt");
     LanguageMgr::SetCurLanguageKey("zh");
+    EXPECT_EQ(ui::UIConfig::language, "zh");
     reported.clear();
     Restart();
+    ui::UIConfig::language.clear();
     EXPECT_EQ(LanguageMgr::curLanguageKey(), "zh");
+    EXPECT_EQ(ui::UIConfig::language, "zh");
     EXPECT_TRUE(reported.empty());
 }
 

@@ -50,6 +50,7 @@ protected:
         Master::Util::SetIsTestMode(false);
         Master::SAssetsManager::ResetInstance();
         ui::UIConfig::defaultFont.clear();
+        ui::UIConfig::language.clear();
     }
 
     // Boots with `table` as "language_config" (none when empty) and a device language.

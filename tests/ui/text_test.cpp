@@ -50,6 +50,25 @@ TEST_F(TextTest, LatinWrapsAtSpacesAndCjkAnywhere) {
     EXPECT_GT(Lines(*longWord).size(), 2u);
 }
 
+// Japanese keeps an opening bracket with what follows and "ー" with what precedes; Korean wraps
+// between words.
+TEST_F(TextTest, JapaneseAndKoreanWrapAsTheirTypesettingWants) {
+    struct Case {
+        const char* text;
+        const char* fits;  // what the line has room for
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"ここで「ゲーム」", "ここで「ゲ", {"ここで", "「ゲーム」"}},
+        {"スーパー", "スーパ", {"スー", "パー"}},
+        {"게임은 최대 2개까지", "게임은 최", {"게임은", "최대", "2개까지"}},
+    };
+    for (const Case& c : cases) {
+        auto f = Field(c.text, MeasureText(c.fits, {"", 30}).width + 2 * GTextField::kGutter + 1);
+        EXPECT_EQ(Lines(*f), c.lines) << c.text;
+    }
+}
+
 TEST_F(TextTest, AutoSizeFitsTheBoxToTheText) {
     auto both = Field("Hello", 10, AutoSizeType::Both);
     EXPECT_NEAR(both->width(), MeasureText("Hello", {"", 30}).width + 2 * GTextField::kGutter, 1);
@@ -62,6 +81,23 @@ TEST_F(TextTest, AutoSizeFitsTheBoxToTheText) {
     shrink->SetSingleLine(true);
     EXPECT_LE(shrink->textWidth(), 200 - 2 * GTextField::kGutter + 0.5f);
     EXPECT_EQ(shrink->size(), (Vector2{200, 40}));
+}
+
+// The outline is drawn past the glyphs' advance, so a shrinking text leaves it room at the sides.
+TEST_F(TextTest, AShrinkingTextLeavesRoomForItsOutline) {
+    for (float outline : {0.f, 3.f, 6.f}) {
+        auto f = Field("2048", 134, AutoSizeType::Shrink);
+        f->SetSize(134, 100);
+        TextFormat format = f->textFormat();
+        format.size = 64;
+        format.bold = true;
+        format.outline = outline;
+        f->SetTextFormat(format);
+        f->SetSingleLine(true);
+        EXPECT_TRUE(f->Fits()) << outline;
+        EXPECT_LE(f->textWidth() + 2 * outline, 134 - 2 * GTextField::kGutter + 0.01f) << outline;
+        EXPECT_GT(f->textWidth() + 2 * outline, 0.9f * (134 - 2 * GTextField::kGutter)) << "shrinks no further than it must";
+    }
 }
 
 TEST_F(TextTest, TemplateVariablesShowAfterFlush) {

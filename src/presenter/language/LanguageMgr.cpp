@@ -22,6 +22,8 @@ void LanguageMgr::Init() {
     _hadInit = true;
     InitDefaultFont = ui::UIConfig::defaultFont;
     _languageKey = engine::App::Current().prefs().GetString(SaveKey, "");
+    // Lines break as the language's typesetting wants (a code the table lacks is chosen anew below).
+    ui::UIConfig::language = _languageKey;
     LoadConfig();
     InitTestModeBtn();
 }
@@ -68,6 +70,7 @@ void LanguageMgr::SetCurLanguageKey(const std::string& code) {
 
 void LanguageMgr::StoreLanguage(const std::string& code) {
     _languageKey = code;
+    ui::UIConfig::language = code;
     engine::PlayerPrefs& prefs = engine::App::Current().prefs();
     prefs.SetString(SaveKey, code);
     prefs.Save();
