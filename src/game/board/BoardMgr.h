@@ -121,6 +121,7 @@ private:
     InputBlockData m_InputBlockData;
     BlockPtr m_ControlBlock;
     BlockPtr m_CombineBlock;
+    int64_t m_CombineValue = 0;  // the value m_CombineBlock was made with, before it shows it
     ui::GComponentPtr m_BlockParent;
     Vector2Int m_TargetBlockArray;
     Vector2Int m_ControlBlockArray;
