@@ -185,7 +185,9 @@ GObject* GComponent::HitTest(Vector2 local) {
     const auto& order = DrawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it)
         if (GObject* hit = (*it)->HitTestFromParent(p)) return hit;
-    return opaque_ && inside ? this : nullptr;
+    // A scrolling area takes touches in the gaps between its children too, so a drag from anywhere
+    // in it scrolls.
+    return (opaque_ || scrollPane_) && inside ? this : nullptr;
 }
 
 void GComponent::DrawContent(engine::Renderer& renderer, const Matrix2D& world, float alpha, bool grayed) {

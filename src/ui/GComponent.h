@@ -49,7 +49,8 @@ public:
     int numTransitions() const { return static_cast<int>(transitions_.size()); }
     Transition* GetTransitionAt(int index) const;
 
-    // An opaque component catches touches over its whole area; otherwise only its children do.
+    // An opaque component, or one that scrolls, catches touches over its whole area; otherwise
+    // only its children do.
     bool opaque() const { return opaque_; }
     void SetOpaque(bool opaque) { opaque_ = opaque; }
     Overflow overflow() const { return overflow_; }

@@ -65,6 +65,33 @@ TEST_F(TestPanelTest, TheListHoldsEveryEntryInOrder) {
     EXPECT_EQ(Listed(List()), expected);
 }
 
+// A drag that starts in the gap between two buttons of a row scrolls the list, and taps neither.
+TEST_F(TestPanelTest, TheListScrollsFromADragBetweenTwoButtons) {
+    Start();
+    Open();
+    ui::GList& list = List();
+    list.EnsureBoundsCorrect();
+    const ui::GObject* left = nullptr;
+    for (int i = 0; i + 1 < list.numChildren() && !left; ++i) {
+        const ui::GObject* item = list.GetChildAt(i).get();
+        const ui::GObject* next = list.GetChildAt(i + 1).get();
+        if (item->y() == next->y() && next->x() > item->x() + item->width()) left = item;
+    }
+    ASSERT_NE(left, nullptr) << "two buttons side by side";
+    const ui::Vector2 gap = left->LocalToGlobal({left->width() + 6, left->height() / 2});
+    app().Press(gap.x, gap.y);
+    for (float up = 50; up <= 300; up += 50) {
+        app().Frames(1);
+        app().Move(gap.x, gap.y - up);
+    }
+    app().Frames(1);
+    EXPECT_FLOAT_EQ(list.scrollPane()->posY(), 300);
+    app().Release(gap.x, gap.y - 300);
+    app().Seconds(1);
+    EXPECT_GT(list.scrollPane()->posY(), 300) << "and glides on";
+    EXPECT_TRUE(IsOpen()) << "no entry was tapped";
+}
+
 TEST_F(TestPanelTest, BlockEntriesMakeTheNextBlockExactlyTheirValue) {
     Start();
     const std::pair<const char*, int64_t> cases[] = {

@@ -2,6 +2,7 @@
 // only, and the restart on an empty board.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "BoardGameTest.h"
@@ -21,9 +22,13 @@ using Quarn::SdkIdentify;
 class GameOver : public BoardGameTest {
 protected:
     // A full board, no two neighbours equal and none of row 5 equal to the waiting 2, with 256 as its
-    // largest block; the game-over test then opens the dialog.
+    // largest block; the game-over test then opens the dialog, and the dialog has popped in.
     void Lose() {
         Start();
+        Open();
+        app().Seconds(kShown);
+    }
+    void Open() {
         Settle();
         ASSERT_EQ(board().GetControlBlock()->GetBlockType(), 2);
         for (int row = 0; row < RUVU::GameConfig::Row - 1; ++row)
@@ -32,7 +37,6 @@ protected:
         board().GameOver();
         view = Master::SDialogManager::instance().GetDialog<GameOverView>();
         ASSERT_NE(view, nullptr);
-        app().Seconds(kShown);
     }
     int Blocks(int fromRow, int toRow) {
         int count = 0;
@@ -88,6 +92,21 @@ TEST_F(GameOver, RestartGivesAnEmptyBoardAndAWaitingBlockOfTheNextValue) {
     EXPECT_EQ(board().GetControlBlock()->GetBlockType(), 16);
     EXPECT_EQ(Events("game_start").size(), starts + 1);
     EXPECT_FALSE(saved().gameover) << "the saved board is no longer lost";
+}
+
+// The buttons take a tap from the first frame the dialog looks ready: whole, opaque, at full size.
+TEST_F(GameOver, TheDialogTakesATapAsSoonAsItLooksReady) {
+    Start();
+    app().Seconds(1);  // a button's first tap counts from the game's start
+    Open();
+    const ui::GComponent& content = *view->contentPane();
+    for (int frame = 0; frame < 60 && (content.alpha() < 1 || std::abs(content.scaleX() - 1) > 0.01f); ++frame)
+        app().Frames(1);
+    ASSERT_EQ(content.alpha(), 1);
+    TapChild(app(), *view, "_btnNoThanks");
+    app().Frames(2);
+    EXPECT_FALSE(GameOverView::isShowing());
+    EXPECT_FALSE(board().GetIsGameOver());
 }
 
 TEST_F(GameOver, TheBackKeyLeavesTheChoiceToThePlayer) {

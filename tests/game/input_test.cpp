@@ -1,4 +1,7 @@
 // The shooter: which column a touch aims at, which touch is followed, and when a release shoots.
+#include <algorithm>
+#include <cmath>
+
 #include "BoardGameTest.h"
 #include "frame/event_sys/EventConfig.h"
 #include "frame/event_sys/EventSys.h"
@@ -82,6 +85,42 @@ TEST_F(InputTest, AReleaseWhileTheBoardIsBusyDoesNotShoot) {
     Settle();
     EXPECT_EQ(board().GetBlockCount(), 1);
     EXPECT_EQ(board().GetBlockArray()[0][1], nullptr);
+}
+
+// That release is not silent: the waiting block shakes its head, then stands straight again.
+TEST_F(InputTest, AReleaseTheBusyBoardCannotTakeShakesTheWaitingBlock) {
+    Put(0, 2, board().GetControlBlock()->GetBlockType());
+    const engine::Vector2 column = input().ColumnPoint(2);
+    app().Tap(column.x, column.y);
+    ASSERT_TRUE(board().IsEliminate());
+    const RUVU::BlockPtr waiting = board().GetControlBlock();
+    float turned = 0;
+    app().Tap(400, 960);
+    for (int frame = 0; frame < 30; ++frame) {
+        turned = std::max(turned, std::abs(waiting->component()->rotation()));
+        app().Frames(1);
+    }
+    EXPECT_GE(turned, 8);
+    EXPECT_EQ(waiting->component()->rotation(), 0);
+    Settle();
+    EXPECT_EQ(board().GetBlockCount(), 1);
+}
+
+// Held still after the press, the finger is shown where the block will land.
+TEST_F(InputTest, APressShowsTheLandingCellWithoutAMove) {
+    Put(0, 1, 1024);
+    const engine::Vector2 column = input().ColumnPoint(1);
+    app().Press(column.x, column.y);
+    app().Seconds(0.3);
+    const RUVU::BlockPtr& shadow = board().GetShadowBlock();
+    ASSERT_NE(shadow, nullptr);
+    const engine::Vector3 landing = board().GetArrayPos()[1][1];
+    EXPECT_FLOAT_EQ(shadow->GetPos().x, landing.x);
+    EXPECT_FLOAT_EQ(shadow->GetPos().y, landing.y);
+    app().Release(column.x, column.y);
+    Settle();
+    EXPECT_EQ(board().GetShadowBlock(), nullptr);
+    EXPECT_NE(board().GetBlockArray()[1][1], nullptr);
 }
 
 // A touch that began while the board was busy is still followed: released once the board is free,

@@ -1,6 +1,9 @@
 // Shots the board refuses, the power bar, and when the game is lost.
 #include "board_fixture.h"
 #include "game/board/BoardMgr.h"
+#include "game/board/GameMgr.h"
+#include "game/board/InPutMgr.h"
+#include "presenter/dialog/SDialogManager.h"
 
 namespace {
 
@@ -72,6 +75,41 @@ TEST(BoardRules, ARefusedShotFindsALostBoard) {
     const app::ShotResult shot = session.Shoot(1);
     EXPECT_FALSE(shot.accepted);
     EXPECT_TRUE(shot.gameOver);
+}
+
+// No block stands under an empty cell of the playing rows: blocks stick to the top.
+bool Whole(const BoardValues& board) {
+    for (std::size_t row = 1; row < board.size(); ++row)
+        for (std::size_t column = 0; column < board[row].size(); ++column)
+            if (board[row][column] && !board[row - 1][column]) return false;
+    return true;
+}
+
+// The revive clears the three lowest rows block by block. Shots at every frame of it, into every
+// column in turn, neither land on a row about to go nor find the board still lost.
+TEST(BoardRules, NoShotStartsWhileTheReviveClearsTheRows) {
+    app::BoardSession session(Options());
+    session.Load(Crowded(), 1024, 0);
+    ASSERT_TRUE(session.board().GetIsGameOver());
+    // The board revived with the game-over dialog and its dimming gone, so every tap reaches it.
+    Master::SDialogManager::instance().CloseAllDialog();
+    for (int frame = 0; frame < 30; ++frame) session.app().Step();
+    session.board().ReviverGame();
+    engine::Input& input = session.app().input();
+    // The rows are clear after 0.7 s, and the revive is over at 1.1 s.
+    for (int frame = 0; frame < 60; ++frame) {
+        const engine::Vector2 at = session.game().InPutMgr->ColumnPoint(frame % 5);
+        input.Inject({engine::InputEventType::TouchBegin, 0, at, {}, {}});
+        input.Inject({engine::InputEventType::TouchEnd, 0, at, {}, {}});
+        session.app().Step();
+        ASSERT_TRUE(Whole(session.Values())) << "frame " << frame << Show(session.Values());
+        ASSERT_FALSE(session.board().GetIsGameOver()) << "frame " << frame;
+    }
+    ASSERT_TRUE(session.Settle());
+    BoardValues revived = Crowded();
+    revived[4] = revived[5] = {};
+    EXPECT_EQ(Show(session.Values()), Show(revived));
+    EXPECT_EQ(session.board().GetBlockCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -88,6 +88,34 @@ TEST_F(ListTest, DraggingScrollsCancelsTheClickAndReportsScrolls) {
     EXPECT_EQ(root->HitTest({200, 90}), nullptr);
 }
 
+// A drag scrolls from wherever in the list it starts: on an item, in the gap between two items, on
+// a button (whose tap the drag cancels).
+TEST_F(ListTest, ADragFromAnywhereInTheListScrolls) {
+    list->SetNumItems(10);  // rows at 0, 100, ... 900 of the content, 90 high
+    GObjectPtr button = list->AddItemFromPool("ui://Sample/Button");  // 300 x 100 at 1000
+    int buttonClicks = 0;
+    button->onClick.Add([&] { ++buttonClicks; });
+    // Scrolled to the end (700), a point y on the screen is y + 600 in the content.
+    const struct {
+        const char* start;
+        float y;
+    } cases[] = {{"a row", 150}, {"the gap between two rows", 195}, {"a button", 450}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        list->scrollPane()->SetPosY(700);
+        Press(200, c.y);
+        Move(200, c.y + 40);
+        Move(200, c.y + 100);
+        Release(200, c.y + 100);
+        EXPECT_FLOAT_EQ(list->scrollPane()->posY(), 600);
+    }
+    EXPECT_EQ(buttonClicks, 0);
+    // Without a drag the button takes its tap.
+    list->scrollPane()->SetPosY(700);
+    Tap(200, 450);
+    EXPECT_EQ(buttonClicks, 1);
+}
+
 TEST_F(ListTest, ATapOnAnItemClicksIt) {
     list->SetNumItems(3);
     GObjectPtr clicked;

@@ -179,6 +179,13 @@ void Block::ScaleBump(const ui::GObjectPtr& target, float peak, float rest) {
     tw::RunTween(target.get(), tw::Sequence({tw::ScaleTo(0.1f, peak), tw::ScaleTo(0.1f, rest)}));
 }
 
+// A quick turn left and right and back, as a head shaken: the block cannot go yet.
+void Block::ShakeHead() {
+    tween::SequencePtr turns = tween::MakeSequence();
+    for (float degrees : {12.f, -12.f, 8.f, -8.f, 0.f}) turns->Append(m_Block->TweenRotate(degrees, 0.05f));
+    turns->SetTarget(m_Block.get());
+}
+
 void Block::OnAlpha() {
     if (m_Img) m_Img->SetAlpha(0.3f);
 }
@@ -268,6 +275,7 @@ void Block::RecycleSelf() {
     m_TrailRenderer.material = m_Material;
     m_TrailRenderer.emitting = false;
     m_Block->SetScale(GameConfig::Scale, GameConfig::Scale);
+    m_Block->SetRotation(0);
     if (m_Img) m_Img->onClick.Clear();
     if (m_FromRainbowPool)
         frame::Pool<RainBowBlockPool>(PoolConfig::RainBowBlockPool)->RecycleGObj(m_Block);

@@ -69,6 +69,8 @@ public:
     void RecycleMove(const std::vector<engine::Vector3>& points);
     void SelectBlock();
     void OnAlpha();
+    // Turns left and right and back: the board cannot take a shot now.
+    void ShakeHead();
     void ShowBoxLight();
     void HighCombine();
     void HighLevel();

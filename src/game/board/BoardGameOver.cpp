@@ -25,9 +25,12 @@ void BoardMgr::GameOver() {
     m_IsGameOver = true;
 }
 
+// The board is busy while the rows clear: a shot then would land on a row about to go (and hang
+// there), and a refused one would find the board still lost.
 void BoardMgr::ReviverGame() {
     BeginAction();
     m_IsGameOver = false;
+    m_IsEliminate = true;
     StartRoutine(ReviverRoutine());
 }
 
@@ -46,6 +49,7 @@ engine::Routine BoardMgr::ReviverRoutine() {
         }
         co_await engine::WaitForSeconds{0.1};
     }
+    m_IsEliminate = false;
     EndAction();
 }
 

@@ -169,7 +169,12 @@ engine::Routine BoardMgr::EliminateBlock(std::vector<Group> groups, BlockPtr /*t
             made.push_back({block, size});
             m_EffectMgr->ShowComBoEffect(m_Combo, m_BlockPos[cell.x][cell.y]);
             passMax = std::max(passMax, value);
-            if (!m_CombineBlock || m_CombineBlock->GetBlockType() < passMax) m_CombineBlock = block;
+            // The repeated-block award goes to the highest block of the whole chain, wherever in a
+            // pass it was made.
+            if (!m_CombineBlock || m_CombineValue < value) {
+                m_CombineBlock = block;
+                m_CombineValue = value;
+            }
             if (value >= m_DataMgr->GameData->data.maxblockid) m_IsNewBlock = true;
             m_BlockAwardMgr->CombineBlockAward(*block);
             trace.value = value;
@@ -215,6 +220,7 @@ engine::Routine BoardMgr::EndEliminate() {
     Master::Util::LogDebug("block_combine: ", "isnew", m_IsNewBlock, "isreblock", m_IsRBlock);
     m_PropMgr->SetIsProp(false);
     m_CombineBlock = nullptr;
+    m_CombineValue = 0;
     m_IsEliminate = false;
     GameOver();
     if (m_GuideMgr->OpenGuide()) m_GuideMgr->ElimentEnd();

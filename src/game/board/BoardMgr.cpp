@@ -134,7 +134,9 @@ engine::Routine BoardMgr::ShadowRoutine() {
     if (!m_UpHand || m_ShadowBlock || !m_ControlBlock) co_return;
     const Vector2Int cell = m_ControlBlock->GetArrayPos();
     if (m_Blocks[GameConfig::Row - 2][cell.y]) co_return;
-    m_ShadowBlock = CreatTargetBlock(cell, m_ControlBlock->GetBlockType(), BlockEnum::NormalBlock);
+    // Made where the block would land, so a finger that has not moved since the press sees it too.
+    const Vector2Int landing = SearchMoveTargetPos(cell, m_Blocks);
+    m_ShadowBlock = CreatTargetBlock(landing, m_ControlBlock->GetBlockType(), BlockEnum::NormalBlock);
     m_ShadowBlock->OnAlpha();
 }
 
@@ -181,6 +183,10 @@ void BoardMgr::InputUpEventHundler(KXBASE::IData* data) {
         m_ShadowBlock->RecycleSelf();
         m_ShadowBlock = nullptr;
     }
+}
+
+void BoardMgr::ShowBusy() {
+    if (m_ControlBlock) m_ControlBlock->ShakeHead();
 }
 
 void BoardMgr::CreatBlock() {

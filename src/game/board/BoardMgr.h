@@ -71,6 +71,8 @@ public:
     BlockGrid& GetBlockArray() { return m_Blocks; }
     const PosGrid& GetArrayPos() const { return m_BlockPos; }
     const BlockPtr& GetControlBlock() const { return m_ControlBlock; }
+    // The aiming shadow on the landing cell, or nullptr.
+    const BlockPtr& GetShadowBlock() const { return m_ShadowBlock; }
     void SetControlBlock(BlockPtr block) { m_ControlBlock = std::move(block); }
     void SetBlockParent(const ui::GComponentPtr& container);
     void ResetSearchArrayBlock();
@@ -78,6 +80,10 @@ public:
     Vector2Int SearchMoveTargetPos(Vector2Int cell, const BlockGrid& grid);
     // nullptr outside rows 0..6 and columns 0..4.
     static BlockPtr GetBlockArrayByID(Vector2Int cell, const BlockGrid& grid);
+
+    // A shot let go while the board is busy is not kept: the waiting block shakes its head, so
+    // the player sees it was not taken.
+    void ShowBusy();
 
     bool IsEliminate() const { return m_IsEliminate; }
     void SetIsEliminate(bool value) { m_IsEliminate = value; }
@@ -121,6 +127,7 @@ private:
     InputBlockData m_InputBlockData;
     BlockPtr m_ControlBlock;
     BlockPtr m_CombineBlock;
+    int64_t m_CombineValue = 0;  // the value m_CombineBlock was made with, before it shows it
     ui::GComponentPtr m_BlockParent;
     Vector2Int m_TargetBlockArray;
     Vector2Int m_ControlBlockArray;

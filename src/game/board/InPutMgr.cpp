@@ -71,8 +71,7 @@ void InPutMgr::InputAreaMove(ui::EventContext& context) {
 void InPutMgr::InputAreaEnd(ui::EventContext& context) {
     if (context.touchId() != m_TouchId) return;
     m_TouchId = -1;
-    if (m_BoardMgr->IsEliminate()) return;
-    InputBlockReset();
+    Release();
 }
 
 void InPutMgr::KeyAim(int column) {
@@ -83,8 +82,13 @@ void InPutMgr::KeyAim(int column) {
 
 // A key press cannot interrupt a touch in progress.
 void InPutMgr::KeyShoot() {
-    if (m_TouchId != -1 || m_BoardMgr->IsEliminate()) return;
-    InputBlockReset();
+    if (m_TouchId == -1) Release();
+}
+
+// A busy board keeps no shot for later, but shows that it did not take this one.
+void InPutMgr::Release() {
+    if (m_BoardMgr->IsEliminate()) m_BoardMgr->ShowBusy();
+    else InputBlockReset();
 }
 
 void InPutMgr::ChooseColumn(engine::Vector2 pointer) {

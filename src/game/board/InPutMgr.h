@@ -73,6 +73,8 @@ public:
 private:
     // The column to aim at: the tutorial's forced one, else the one under the pointer.
     void ChooseColumn(engine::Vector2 pointer);
+    // The end of a touch or the shoot key: the shot, unless the board is busy.
+    void Release();
 
     ui::GComponentPtr m_Parent;
     InputBlockData m_InputBlockData;

@@ -5,16 +5,16 @@ namespace {
 
 constexpr float PopStartScale = 0.6f;
 constexpr float PopDuration = 0.35f;
-constexpr float FadeDuration = 0.15f;
 
 }  // namespace
 
-void PopIn(ui::GComponent& content) {
+float PopIn(ui::GComponent& content) {
     content.SetPivot(0.5f, 0.5f);
     content.SetScale(PopStartScale, PopStartScale);
     content.SetAlpha(0);
     content.TweenScale({1, 1}, PopDuration)->SetEase(tween::Ease::OutBack);
-    content.TweenFade(1, FadeDuration);
+    content.TweenFade(1, PopDuration);
+    return PopDuration;
 }
 
 }  // namespace RUVU
