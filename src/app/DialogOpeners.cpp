@@ -2,17 +2,17 @@
 
 #include "app/startup/StartupDialogs.h"
 #include "debug_panel/TestView.h"
-#include "game/views/GameDialogs.h"
+#include "facade/QuarnSDK.h"
 #include "game/board/BoardMgr.h"
 #include "game/board/ConfigurationMgr.h"
 #include "game/board/GameMgr.h"
 #include "game/board/GuideMgr.h"
+#include "game/views/GameDialogs.h"
 #include "game/views/RatingPrompt.h"
-#include "redeem/SkinChipRewardDialog.h"
 #include "redeem/RedeemBoard.h"
 #include "redeem/RedeemDialog.h"
 #include "reward/multiple/MultipleRewardDialog.h"
-#include "facade/QuarnSDK.h"
+#include "skin_chip/SkinChipRewardDialog.h"
 
 namespace app {
 namespace {

@@ -1,12 +1,12 @@
 #include "app/Presenters.h"
 
 #include "presenter/runtime/SPlayer.h"
-#include "redeem/SkinChipPresenter.h"
 #include "redeem/RedeemPresenter.h"
 #include "reward/ledger/RewardPresenter.h"
 #include "sdk/ab/CoreDataPresenter.h"
 #include "sdk/ad/AdSdkPresenter.h"
 #include "sdk/share/EvaluatePresenter.h"
+#include "skin_chip/SkinChipPresenter.h"
 
 namespace app {
 

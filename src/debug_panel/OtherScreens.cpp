@@ -4,7 +4,7 @@
 #include "presenter/dialog/SDialogManager.h"
 #include "redeem/RedeemPresenter.h"
 #include "redeem/RedeemSelectGameDialog.h"
-#include "redeem/SkinChipPresenter.h"
+#include "skin_chip/SkinChipPresenter.h"
 
 namespace RUVU::test_panel {
 

@@ -6,12 +6,12 @@
 #include "presenter/dialog/SDialogManager.h"
 #include "presenter/runtime/RunInstance.h"
 #include "presenter/runtime/SPlayer.h"
-#include "redeem/SkinChipPresenter.h"
 #include "redeem/RedeemInitMgr.h"
 #include "reward/ledger/RewardPresenter.h"
 #include "sdk/ab/CoreDataPresenter.h"
 #include "sdk/ad/AdSdkPresenter.h"
 #include "sdk/bridge/Sdk.h"
+#include "skin_chip/SkinChipPresenter.h"
 
 namespace Quarn {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "icon_theme/DiamondIconManager.h"
 #include "presenter/util/Util.h"
-#include "redeem/DiamondIconManager.h"
 #include "redeem/RedeemEventTrack.h"
 #include "redeem/RedeemGuideDialog.h"
 #include "redeem/RedeemInfoDialog.h"

@@ -1,8 +1,8 @@
 // The target games: the player's choice, the presets by the main-push game, and their cards.
 #include <algorithm>
 
+#include "icon_theme/DiamondIconManager.h"
 #include "presenter/util/Util.h"
-#include "redeem/DiamondIconManager.h"
 #include "redeem/RedeemPresenter.h"
 
 namespace Redeem {

@@ -1,9 +1,9 @@
 #include "redeem/RedeemGuideRewardDialogs.h"
 
-#include "redeem/DiamondIconManager.h"
+#include "icon_theme/DiamondIconManager.h"
+#include "presenter/option/SDataManager.h"
 #include "redeem/RedeemEventTrack.h"
 #include "redeem/RedeemInitMgr.h"
-#include "presenter/option/SDataManager.h"
 #include "redeem/RedeemPresenter.h"
 #include "reward/ledger/RewardPresenter.h"
 #include "sdk/ab/CoreDataPresenter.h"

@@ -1,8 +1,8 @@
 #include "redeem/RedeemItem.h"
 
+#include "icon_theme/DiamondIconManager.h"
 #include "presenter/language/LanguageMgr.h"
 #include "presenter/util/Util.h"
-#include "redeem/DiamondIconManager.h"
 #include "redeem/RedeemBoard.h"
 #include "redeem/RedeemEventTrack.h"
 #include "redeem/RedeemInputDialog.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "icon_theme/DiamondIconManager.h"
 #include "presenter/option/SDataManager.h"
 #include "redeem/RedeemBoard.h"
 #include "reward/ledger/RewardPresenter.h"
@@ -21,6 +22,7 @@ int64_t Atoms(RewardItemType type) { return RewardPresenter::Instance()->GetAtom
 void RedeemPresenter::OnInit() {
     _option = &Master::SDataManager::GetOption<RedeemData>();
     _data = &_option->data;
+    DiamondIconManager::Connect({[this] { return isReceiveGuideVal(); }, [this] { OnChooseGameChanges(); }});
 }
 
 void RedeemPresenter::Dirty() { _option->SetDirty(true); }

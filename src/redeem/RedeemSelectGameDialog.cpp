@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "redeem/DiamondIconManager.h"
+#include "icon_theme/DiamondIconManager.h"
 #include "redeem/RedeemEventTrack.h"
 #include "redeem/RedeemInitMgr.h"
 #include "redeem/RedeemPresenter.h"

@@ -1,15 +1,9 @@
 #include "redeem/RedeemTypes.h"
 
-#include <array>
-
+#include "icon_theme/GameIds.h"
 #include "presenter/util/Util.h"
 
 namespace Redeem {
-namespace {
-
-constexpr std::array<const char*, 9> GameNames = {"ML", "FF", "RB", "LOL", "PM", "BS", "LM", "CC", "CD"};
-
-}  // namespace
 
 std::string OutTypeName(OutType type) {
     switch (type) {
@@ -22,12 +16,12 @@ std::string OutTypeName(OutType type) {
 
 std::string GameName(RedeemGameType type) {
     const int index = static_cast<int>(type) - 1;
-    return index >= 0 && index < static_cast<int>(GameNames.size()) ? GameNames[static_cast<std::size_t>(index)] : "";
+    return index >= 0 && index < static_cast<int>(GameIds.size()) ? GameIds[static_cast<std::size_t>(index)] : "";
 }
 
 std::optional<RedeemGameType> GameByName(std::string_view name) {
-    for (std::size_t i = 0; i < GameNames.size(); ++i)
-        if (Master::Util::EqualsIgnoreCase(name, GameNames[i])) return static_cast<RedeemGameType>(i + 1);
+    for (std::size_t i = 0; i < GameIds.size(); ++i)
+        if (Master::Util::EqualsIgnoreCase(name, GameIds[i])) return static_cast<RedeemGameType>(i + 1);
     return std::nullopt;
 }
 

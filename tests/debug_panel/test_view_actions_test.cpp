@@ -15,12 +15,12 @@
 #include "game/views/NewBlockView.h"
 #include "presenter/dialog/SDialogManager.h"
 #include "presenter/runtime/SPlayer.h"
-#include "redeem/RedeemSelectGameDialog.h"
-#include "redeem/SkinChipPresenter.h"
-#include "redeem/SkinChipRewardDialog.h"
 #include "presenter/util/Util.h"
+#include "redeem/RedeemSelectGameDialog.h"
 #include "sdk/ad/AdSdkPresenter.h"
 #include "sdk/bridge/Sdk.h"
+#include "skin_chip/SkinChipPresenter.h"
+#include "skin_chip/SkinChipRewardDialog.h"
 
 namespace {
 

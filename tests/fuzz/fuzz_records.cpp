@@ -9,10 +9,10 @@
 #include "presenter/option/SDataOption.h"
 #include "presenter/util/Base64.h"
 #include "redeem/RedeemData.h"
-#include "redeem/SkinChipData.h"
 #include "reward/ledger/RewardData.h"
 #include "sdk/ad/AdData.h"
 #include "sdk/share/EvaluateData.h"
+#include "skin_chip/SkinChipData.h"
 
 namespace {
 

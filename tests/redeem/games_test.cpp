@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "redeem/DiamondIconManager.h"
+#include "icon_theme/DiamondIconManager.h"
 
 namespace redeem_test {
 namespace {

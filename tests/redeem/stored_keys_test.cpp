@@ -4,8 +4,8 @@
 
 #include "presenter/option/SDataManager.h"
 #include "presenter/util/Base64.h"
-#include "redeem/SkinChipData.h"
 #include "sdk/share/EvaluateData.h"
+#include "skin_chip/SkinChipData.h"
 
 namespace redeem_test {
 namespace {

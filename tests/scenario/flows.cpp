@@ -15,12 +15,12 @@
 #include "redeem/RedeemInputDialog.h"
 #include "redeem/RedeemPresenter.h"
 #include "redeem/RedeemTypes.h"
-#include "redeem/SkinChipData.h"
-#include "redeem/SkinChipInputDialog.h"
-#include "redeem/SkinChipPresenter.h"
-#include "redeem/SkinChipRewardDialog.h"
 #include "reward/ledger/RewardData.h"
 #include "reward/multiple/MultipleRewardDialog.h"
+#include "skin_chip/SkinChipData.h"
+#include "skin_chip/SkinChipInputDialog.h"
+#include "skin_chip/SkinChipPresenter.h"
+#include "skin_chip/SkinChipRewardDialog.h"
 
 namespace flow_test {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "redeem/RedeemInputDialog.h"
 #include "redeem/RedeemPresenter.h"
-#include "redeem/SkinChipInputDialog.h"
-#include "redeem/SkinChipPresenter.h"
 #include "redeem_fixture.h"
+#include "skin_chip/SkinChipInputDialog.h"
+#include "skin_chip/SkinChipPresenter.h"
 
 namespace startup_test {
 namespace {

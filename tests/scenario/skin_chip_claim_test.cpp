@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/Onboarded.h"
-#include "redeem/SkinChipPresenter.h"
-#include "redeem/SkinChipRewardDialog.h"
 #include "redeem_fixture.h"
 #include "sdk/ad/AdSdkPresenter.h"
+#include "skin_chip/SkinChipPresenter.h"
+#include "skin_chip/SkinChipRewardDialog.h"
 
 namespace startup_test {
 namespace {

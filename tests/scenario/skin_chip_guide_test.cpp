@@ -1,11 +1,11 @@
 // The guide to the skin button after the first free chips, as the player sees it.
 #include "game/board/BoardFrame.h"
 #include "guide_rects.h"
-#include "redeem/SkinChipDialog.h"
-#include "redeem/SkinChipGuideDialog.h"
-#include "redeem/SkinChipInitMgr.h"
-#include "redeem/SkinChipRewardDialog.h"
 #include "redeem_fixture.h"
+#include "skin_chip/SkinChipDialog.h"
+#include "skin_chip/SkinChipGuideDialog.h"
+#include "skin_chip/SkinChipInitMgr.h"
+#include "skin_chip/SkinChipRewardDialog.h"
 
 namespace startup_test {
 namespace {

@@ -2,18 +2,18 @@
 
 #include <stdexcept>
 
+#include "facade/QuarnSDK.h"
 #include "game/board/ConfigurationMgr.h"
 #include "game/board/GameConfig.h"
 #include "game/board/GameMgr.h"
 #include "game/views/ViewChild.h"
 #include "presenter/language/LanguageMgr.h"
 #include "presenter/util/Util.h"
-#include "redeem/SkinChipInitMgr.h"
 #include "reward/counter/RewardRefreshAnimation.h"
 #include "reward/counter/RewardRefreshConfig.h"
-#include "facade/QuarnSDK.h"
 #include "sdk/track/SdkTrack.h"
 #include "sdk/track/TrackConfig.h"
+#include "skin_chip/SkinChipInitMgr.h"
 
 namespace RUVU {
 namespace {

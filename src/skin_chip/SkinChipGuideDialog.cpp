@@ -1,8 +1,8 @@
-#include "redeem/SkinChipGuideDialog.h"
+#include "skin_chip/SkinChipGuideDialog.h"
 
 #include "redeem/GuideHole.h"
-#include "redeem/SkinChipInitMgr.h"
-#include "redeem/SkinChipPresenter.h"
+#include "skin_chip/SkinChipInitMgr.h"
+#include "skin_chip/SkinChipPresenter.h"
 #include "tween/Tween.h"
 
 namespace Redeem {

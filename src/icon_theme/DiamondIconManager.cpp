@@ -1,12 +1,11 @@
-#include "redeem/DiamondIconManager.h"
+#include "icon_theme/DiamondIconManager.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "engine/App.h"
+#include "icon_theme/GameIds.h"
 #include "presenter/runtime/RunInstance.h"
-#include "redeem/RedeemPresenter.h"
-#include "redeem/RedeemTypes.h"
 
 namespace Redeem {
 namespace {
@@ -14,6 +13,7 @@ namespace {
 struct State {
     std::string pushGameId;  // remembered for the run
     std::string iconGameId;
+    DiamondIconManager::Redeem redeem;
 };
 Master::RunInstance<State> s_state;
 
@@ -24,7 +24,7 @@ std::string Cased(std::string text, int (*convert)(int)) {
     return text;
 }
 
-bool IsGameId(const std::string& id) { return GameByName(id) && id == Cased(id, ::toupper); }
+bool IsGameId(const std::string& id) { return std::find(GameIds.begin(), GameIds.end(), id) != GameIds.end(); }
 
 }  // namespace
 
@@ -36,8 +36,7 @@ std::string DiamondIconManager::mainPushGameId() {
     const std::string stored = Prefs().GetString(MainPushGameIdKey);
     if (IsGameId(stored)) return state.pushGameId = stored;
     state.pushGameId = "FF";
-    RedeemPresenter* redeem = RedeemPresenter::Instance();
-    if (!redeem || !redeem->isReceiveGuideVal()) {
+    if (!state.redeem.guideRewardTaken || !state.redeem.guideRewardTaken()) {
         Prefs().SetString(MainPushGameIdKey, state.pushGameId);
         Prefs().Save();
     }
@@ -50,8 +49,10 @@ void DiamondIconManager::SetGameId(const std::string& value, bool isSelect) {
         Prefs().SetString(SelectMainGameIdKey, Cased(value, ::toupper));
         Prefs().Save();
     }
-    if (RedeemPresenter* redeem = RedeemPresenter::Instance()) redeem->OnChooseGameChanges();
+    if (const auto& changed = s_state.Get().redeem.gameChanged) changed();
 }
+
+void DiamondIconManager::Connect(Redeem redeem) { s_state.Get().redeem = std::move(redeem); }
 
 std::string DiamondIconManager::iconGameId() {
     const std::string& set = s_state.Get().iconGameId;

@@ -1,4 +1,4 @@
-#include "redeem/SkinChipItem.h"
+#include "skin_chip/SkinChipItem.h"
 
 #include <algorithm>
 
@@ -6,11 +6,11 @@
 #include "presenter/option/SDataManager.h"
 #include "presenter/runtime/SPlayer.h"
 #include "presenter/util/Util.h"
-#include "redeem/SkinChipInputDialog.h"
-#include "redeem/SkinChipPresenter.h"
-#include "redeem/SkinChipRewardDialog.h"
-#include "redeem/SkinUtil.h"
 #include "reward/tips/BigTips.h"
+#include "skin_chip/SkinChipInputDialog.h"
+#include "skin_chip/SkinChipPresenter.h"
+#include "skin_chip/SkinChipRewardDialog.h"
+#include "skin_chip/SkinUtil.h"
 
 namespace Redeem {
 namespace {

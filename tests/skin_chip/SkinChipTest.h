@@ -10,11 +10,11 @@
 
 #include "presenter/runtime/SPlayer.h"
 #include "presenter/util/Base64.h"
-#include "redeem/SkinChipPresenter.h"
 #include "sdk/ab/CoreDataPresenter.h"
 #include "sdk/ab/GameAbData.h"
 #include "sdk/ad/AdSdkPresenter.h"
 #include "sdk/bridge/HostSettings.h"
+#include "skin_chip/SkinChipPresenter.h"
 #include "support/TestApp.h"
 
 namespace skin_chip_test {

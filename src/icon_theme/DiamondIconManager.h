@@ -1,6 +1,7 @@
 #pragma once
 // The main target game of the player ("main push"), which picks the preset games and the icon
 // theme of the currency icons.
+#include <functional>
 #include <string>
 
 #include "ui/GObject.h"
@@ -9,6 +10,14 @@ namespace Redeem {
 
 class DiamondIconManager {
 public:
+    // What the main game's choice needs of the redeem presenter, which sits above and hands them in
+    // when it starts: whether the welcome gift was taken, and who to tell of a new choice.
+    struct Redeem {
+        std::function<bool()> guideRewardTaken;
+        std::function<void()> gameChanged;
+    };
+    static void Connect(Redeem redeem);
+
     static constexpr const char* SelectMainGameIdKey = "SelectMainGameId";
     static constexpr const char* MainPushGameIdKey = "MainPushGameId";
 

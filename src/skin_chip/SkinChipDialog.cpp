@@ -1,11 +1,11 @@
-#include "redeem/SkinChipDialog.h"
+#include "skin_chip/SkinChipDialog.h"
 
 #include <string>
 
 #include "presenter/language/LanguageMgr.h"
-#include "redeem/SkinChipEventTrack.h"
-#include "redeem/SkinChipInfoDialog.h"
-#include "redeem/SkinChipPresenter.h"
+#include "skin_chip/SkinChipEventTrack.h"
+#include "skin_chip/SkinChipInfoDialog.h"
+#include "skin_chip/SkinChipPresenter.h"
 
 namespace Redeem {
 namespace {

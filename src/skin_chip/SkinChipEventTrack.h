@@ -2,7 +2,7 @@
 // The skin-chip collection's analytics events.
 #include <cstdint>
 
-#include "redeem/GameOutType.h"
+#include "skin_chip/GameOutType.h"
 
 namespace Redeem {
 

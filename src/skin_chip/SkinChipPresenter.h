@@ -11,11 +11,11 @@
 #include "presenter/option/SDataOption.h"
 #include "presenter/runtime/Presenter.h"
 #include "presenter/runtime/SEventDispatch.h"
-#include "redeem/GameOutType.h"
 #include "redeem/ResultCode.h"
-#include "redeem/SkinChipData.h"
-#include "redeem/SkinChipEntries.h"
 #include "sdk/ab/SkinChipConfig.h"
+#include "skin_chip/GameOutType.h"
+#include "skin_chip/SkinChipData.h"
+#include "skin_chip/SkinChipEntries.h"
 
 namespace Redeem {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "redeem/SkinChipEntries.h"
-#include "redeem/SkinUIDialog.h"
 #include "sdk/ad/SdkIdentify.h"
+#include "skin_chip/SkinChipEntries.h"
+#include "skin_chip/SkinUIDialog.h"
 
 namespace Redeem {
 

@@ -1,4 +1,4 @@
-#include "redeem/DiamondIconConfig.h"
+#include "icon_theme/DiamondIconConfig.h"
 
 #include "presenter/runtime/RunInstance.h"
 

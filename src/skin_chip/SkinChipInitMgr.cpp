@@ -1,10 +1,10 @@
-#include "redeem/SkinChipInitMgr.h"
+#include "skin_chip/SkinChipInitMgr.h"
 
 #include <string>
 
 #include "redeem/RedeemPresenter.h"
-#include "redeem/SkinChipDialog.h"
 #include "sdk/ab/CoreDataPresenter.h"
+#include "skin_chip/SkinChipDialog.h"
 
 namespace Redeem {
 namespace {

@@ -1,4 +1,4 @@
-#include "redeem/SkinUtil.h"
+#include "skin_chip/SkinUtil.h"
 
 #include "presenter/util/RandomUtil.h"
 #include "presenter/util/Util.h"

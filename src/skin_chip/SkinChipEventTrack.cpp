@@ -1,4 +1,4 @@
-#include "redeem/SkinChipEventTrack.h"
+#include "skin_chip/SkinChipEventTrack.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
-#include "redeem/SkinChipPresenter.h"
+#include "skin_chip/SkinChipPresenter.h"
 
 #include <algorithm>
 
 #include "presenter/option/SDataManager.h"
 #include "presenter/runtime/SPlayer.h"
 #include "presenter/util/Util.h"
-#include "redeem/SkinChipEventTrack.h"
 #include "sdk/ab/CoreDataPresenter.h"
+#include "skin_chip/SkinChipEventTrack.h"
 
 namespace Redeem {
 namespace {

@@ -3,7 +3,7 @@
 // claim (a video, cooling down, limited per day) or, once a set is complete, the exchange.
 #include <string_view>
 
-#include "redeem/SkinChipEntries.h"
+#include "skin_chip/SkinChipEntries.h"
 #include "ui/UI.h"
 
 namespace Redeem {

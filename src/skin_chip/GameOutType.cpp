@@ -1,4 +1,4 @@
-#include "redeem/GameOutType.h"
+#include "skin_chip/GameOutType.h"
 
 namespace Redeem {
 

@@ -2,9 +2,9 @@
 // The skin collection: a tab per target game, its banner, and a card per skin (new skins first).
 #include <vector>
 
-#include "redeem/GameOutType.h"
-#include "redeem/SkinChipItem.h"
 #include "presenter/dialog/SDialogX.h"
+#include "skin_chip/GameOutType.h"
+#include "skin_chip/SkinChipItem.h"
 
 namespace Redeem {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "redeem/GameOutType.h"
+#include "skin_chip/GameOutType.h"
 
 namespace ui {
 class GObject;

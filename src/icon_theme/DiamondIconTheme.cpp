@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "icon_theme/DiamondIconConfig.h"
+#include "icon_theme/DiamondIconManager.h"
 #include "presenter/runtime/RunInstance.h"
-#include "redeem/DiamondIconConfig.h"
-#include "redeem/DiamondIconManager.h"
 #include "ui/Gear.h"
 #include "ui/UI.h"
 

@@ -1,5 +1,5 @@
 // What the test panel does to the skin-chip collection.
-#include "redeem/SkinChipPresenter.h"
+#include "skin_chip/SkinChipPresenter.h"
 
 namespace Redeem {
 

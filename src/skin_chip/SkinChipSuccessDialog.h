@@ -1,7 +1,7 @@
 #pragma once
 // A skin exchanged.
-#include "redeem/SkinChipEntries.h"
-#include "redeem/SkinUIDialog.h"
+#include "skin_chip/SkinChipEntries.h"
+#include "skin_chip/SkinUIDialog.h"
 
 namespace Redeem {
 

@@ -1,6 +1,6 @@
 #pragma once
 // How skin chips are collected and exchanged.
-#include "redeem/SkinUIDialog.h"
+#include "skin_chip/SkinUIDialog.h"
 
 namespace Redeem {
 

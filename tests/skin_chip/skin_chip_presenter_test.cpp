@@ -5,8 +5,8 @@
 #include "SkinChipTest.h"
 #include "engine/Random.h"
 #include "presenter/util/Util.h"
-#include "redeem/SkinChipInputDialog.h"
-#include "redeem/SkinUtil.h"
+#include "skin_chip/SkinChipInputDialog.h"
+#include "skin_chip/SkinUtil.h"
 
 namespace skin_chip_test {
 namespace {

@@ -1,11 +1,11 @@
-#include "redeem/SkinChipInputDialog.h"
+#include "skin_chip/SkinChipInputDialog.h"
 
 #include <algorithm>
 
 #include "redeem/AccountInputStyle.h"
-#include "redeem/SkinChipPresenter.h"
-#include "redeem/SkinChipSuccessDialog.h"
 #include "reward/tips/BigTips.h"
+#include "skin_chip/SkinChipPresenter.h"
+#include "skin_chip/SkinChipSuccessDialog.h"
 
 namespace Redeem {
 

@@ -1,6 +1,6 @@
-#include "redeem/SkinChipSuccessDialog.h"
+#include "skin_chip/SkinChipSuccessDialog.h"
 
-#include "redeem/SkinChipEventTrack.h"
+#include "skin_chip/SkinChipEventTrack.h"
 
 namespace Redeem {
 

@@ -3,8 +3,8 @@
 // the set and keeps the exchange with it, an invalid one is refused with a tip.
 #include <string>
 
-#include "redeem/SkinChipEntries.h"
-#include "redeem/SkinUIDialog.h"
+#include "skin_chip/SkinChipEntries.h"
+#include "skin_chip/SkinUIDialog.h"
 
 namespace Redeem {
 

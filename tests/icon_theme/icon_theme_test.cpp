@@ -1,15 +1,19 @@
 // The currency icons of the theme game: registered UI trees take the themed items of the configured
 // ones, once their package is loaded, and only for the one game with its own icon set.
-#include "RedeemTest.h"
+#include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
 
-#include "redeem/DiamondIconConfig.h"
-#include "redeem/DiamondIconManager.h"
+#include "icon_theme/DiamondIconConfig.h"
+#include "icon_theme/DiamondIconManager.h"
+#include "support/TestApp.h"
 #include "ui/Gear.h"
 #include "ui/UI.h"
 
-namespace redeem_test {
 namespace {
 
 using Redeem::DiamondIconManager;
@@ -30,7 +34,7 @@ constexpr const char* IconsPackage = R"({"id": "icon0001", "name": "Icons", "ite
    ]}
 ]})";
 
-class IconThemeTest : public RedeemTest {
+class IconThemeTest : public ::testing::Test {
 protected:
     IconThemeTest() {
         const auto folder = assets.path() / "fairygui/Icons";
@@ -42,10 +46,17 @@ protected:
         std::ofstream(folder / "square.svg") << text;
         std::snprintf(text, sizeof text, svg, 100, 50);
         std::ofstream(folder / "wide.svg") << text;
+        testing_support::TestAppOptions options;
+        options.assetsDir = assets.path();
+        options.dataDir = data.path();
+        app = std::make_unique<testing_support::TestApp>(options);
         Redeem::DiamondIconConfig::config() = {"ui://Icons/Coin"};
     }
     static ui::GComponentPtr Wallet() { return std::dynamic_pointer_cast<ui::GComponent>(ui::UIPackage::CreateObject("Icons", "Wallet")); }
     static std::string Url(const char* item) { return ui::UIPackage::GetItemURL("Icons", item); }
+
+    testing_support::TempDir assets{"icon-assets"}, data{"icon-data"};
+    std::unique_ptr<testing_support::TestApp> app;
 };
 
 TEST_F(IconThemeTest, TheThemeGameGetsThemedImagesLoadersAndGears) {
@@ -95,4 +106,3 @@ TEST_F(IconThemeTest, TheThemeGameIsTheMainPushGameUntilOneIsSet) {
 }
 
 }  // namespace
-}  // namespace redeem_test

@@ -1,7 +1,7 @@
 // Which skins a chip reward goes to and how many chips it gives.
-#include "redeem/SkinChipPresenter.h"
+#include "skin_chip/SkinChipPresenter.h"
 
-#include "redeem/SkinUtil.h"
+#include "skin_chip/SkinUtil.h"
 
 namespace Redeem {
 namespace {

@@ -1,4 +1,4 @@
-#include "redeem/SkinChipRewardDialog.h"
+#include "skin_chip/SkinChipRewardDialog.h"
 
 #include <memory>
 #include <string>
@@ -7,12 +7,12 @@
 #include "presenter/option/SDataManager.h"
 #include "presenter/tween_action/TweenTool.h"
 #include "presenter/tween_action/tw.h"
-#include "redeem/SkinChipEventTrack.h"
-#include "redeem/SkinChipGuideDialog.h"
-#include "redeem/SkinChipInitMgr.h"
-#include "redeem/SkinChipPresenter.h"
-#include "redeem/SkinUtil.h"
 #include "sdk/ad/AdSdkPresenter.h"
+#include "skin_chip/SkinChipEventTrack.h"
+#include "skin_chip/SkinChipGuideDialog.h"
+#include "skin_chip/SkinChipInitMgr.h"
+#include "skin_chip/SkinChipPresenter.h"
+#include "skin_chip/SkinUtil.h"
 
 namespace Redeem {
 namespace {
