@@ -3,6 +3,7 @@
 //   {"wait": seconds} {"press": [x, y]} {"move": [x, y]} {"release": [x, y]} {"tap": [x, y]}
 //   {"key": "Space"} {"screenshot": "file.png"} {"quit": true}
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -32,10 +33,14 @@ std::vector<ScriptStep> LoadScript(const std::filesystem::path& file);
 // Plays steps a frame at a time, for a loop that owns the frames (a page's animation frames).
 class ScriptRun {
 public:
-    ScriptRun(engine::App& app, std::vector<ScriptStep> steps);
+    // `readyToShoot`, when given, says whether a screenshot may be taken now (a page's images still
+    // decoding would be missing from it).
+    ScriptRun(engine::App& app, std::vector<ScriptStep> steps, std::function<bool()> readyToShoot = {});
     // Plays the steps up to and including the next frame; false once the script is over (or the
-    // app quits), without running a frame.
+    // app quits), without running a frame. A screenshot that is not ready holds the script: true,
+    // without a frame, and held() says so until it is taken.
     bool Frame();
+    bool held() const { return held_; }
     // False when a screenshot could not be written.
     bool ok() const { return ok_; }
 
@@ -45,6 +50,8 @@ private:
 
     engine::App& app_;
     std::vector<ScriptStep> steps_;
+    std::function<bool()> readyToShoot_;
+    bool held_ = false;
     std::size_t next_ = 0;
     bool ok_ = true;
     bool waiting_ = false;
