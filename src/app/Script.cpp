@@ -143,10 +143,12 @@ std::vector<ScriptStep> LoadScript(const std::filesystem::path& file) {
     return ParseScript(text.str());
 }
 
-ScriptRun::ScriptRun(engine::App& app, std::vector<ScriptStep> steps) : app_(app), steps_(std::move(steps)) {}
+ScriptRun::ScriptRun(engine::App& app, std::vector<ScriptStep> steps, std::function<bool()> readyToShoot)
+    : app_(app), steps_(std::move(steps)), readyToShoot_(std::move(readyToShoot)) {}
 
 bool ScriptRun::Frame() {
     using T = engine::InputEventType;
+    held_ = false;
     while (next_ < steps_.size() && !app_.quitRequested()) {
         const ScriptStep& s = steps_[next_];
         switch (s.kind) {
@@ -168,6 +170,10 @@ bool ScriptRun::Frame() {
                 break;
             case Kind::Text: Type(app_, s.text); break;
             case Kind::Screenshot:
+                if (readyToShoot_ && !readyToShoot_()) {
+                    held_ = true;
+                    return true;
+                }
                 if (!app_.SaveScreenshot(s.text)) {
                     std::fprintf(stderr, "mergeup: cannot write %s\n", s.text.c_str());
                     ok_ = false;

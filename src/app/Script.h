@@ -5,6 +5,7 @@
 // and, before every other step, {"seed": N} {"now": unix_seconds} (a recorded session opens with them).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -37,10 +38,14 @@ void ApplyScriptStart(const std::vector<ScriptStep>& steps, engine::AppOptions& 
 // Plays steps a frame at a time, for a loop that owns the frames (a page's animation frames).
 class ScriptRun {
 public:
-    ScriptRun(engine::App& app, std::vector<ScriptStep> steps);
+    // `readyToShoot`, when given, says whether a screenshot may be taken now (a page's images still
+    // decoding would be missing from it).
+    ScriptRun(engine::App& app, std::vector<ScriptStep> steps, std::function<bool()> readyToShoot = {});
     // Plays the steps up to and including the next frame; false once the script is over (or the
-    // app quits), without running a frame.
+    // app quits), without running a frame. A screenshot that is not ready holds the script: true,
+    // without a frame, and held() says so until it is taken.
     bool Frame();
+    bool held() const { return held_; }
     // False when a screenshot could not be written.
     bool ok() const { return ok_; }
 
@@ -50,6 +55,8 @@ private:
 
     engine::App& app_;
     std::vector<ScriptStep> steps_;
+    std::function<bool()> readyToShoot_;
+    bool held_ = false;
     std::size_t next_ = 0;
     bool ok_ = true;
     bool waiting_ = false;

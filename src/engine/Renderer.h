@@ -92,8 +92,9 @@ public:
 
     // Copies the target's pixels out as a PNG file. False with an error line on failure.
     virtual bool SavePNG(const std::filesystem::path& file) = 0;
-    // Whether the last frame drew something from a provisional rasterisation (a size still changing),
-    // which the same draws in the next frame replace by the exact one.
+    // Whether the last frame drew something from a provisional rasterisation (a size still changing,
+    // or an image the page has not decoded yet), which the same draws in the next frame replace by
+    // the exact one.
     virtual bool provisional() const { return false; }
 
     // The layer: a picture of a frame's first draws kept by the renderer, so later frames that start

@@ -81,7 +81,9 @@ async function expectSame(page, name, web, desktopShot) {
 }
 
 const screenshots = (page) => page.evaluate(() => Module.mergeup.screenshots);
-const screenshot = (page, name) => page.evaluate((name) => {
+// As a script's screenshot step, once every image is decoded.
+const screenshot = (page, name) => page.evaluate(async (name) => {
+  await Module.mergeup.whenDecoded();
   Module.ccall('mergeup_screenshot', 'number', ['string'], [name]);
   return Module.mergeup.screenshots[name];
 }, name);
@@ -126,6 +128,44 @@ const tests = {
       await scriptDone(page);
       await expectSame(page, 'restored.png', (await screenshots(page))['restored.png'], want['restored.png']);
       if (page.errors.length) throw new Error('errors on the page: ' + page.errors.join(' | '));
+      await page.browserContext().close();
+    } finally {
+      fs.rmSync(data, {recursive: true, force: true});
+    }
+  },
+
+  // Images that take seconds to decode: the game starts without them, a screenshot waits for them
+  // and shows the desktop's board, and the page's canvas shows them once they are in.
+  async TheGameStartsBeforeItsImagesAreDecoded(browser, base) {
+    const data = fs.mkdtempSync(path.join(os.tmpdir(), 'mergeup-web-data-'));
+    try {
+      const steps = [{wait: 18}, {screenshot: 'board.png'}];
+      const want = desktopRun(steps, data)['board.png'];
+      const page = await newPage(await browser.createBrowserContext());
+      await page.evaluateOnNewDocument(() => {
+        const decode = HTMLImageElement.prototype.decode;
+        HTMLImageElement.prototype.decode = function () {
+          const late = this.src.startsWith('data:image/svg+xml');
+          return decode.call(this).then(() => late && new Promise((r) => setTimeout(r, 4000)));
+        };
+      });
+      await page.goto(pageUrl(base, steps));
+      await scriptDone(page);
+      const start = await page.evaluate(() => ({first: Module.mergeup.firstFrameAt,
+                                                decoded: Math.min(...Module.mergeup.images.slice(1).map((i) => i.decodedAt))}));
+      if (!(start.decoded > start.first)) throw new Error('the first frame waited for the images');
+      await expectSame(page, 'board.png', (await screenshots(page))['board.png'], want);
+      await frames(page, 2);
+      const [shown, scaled] = await page.evaluate(async (want) => {
+        const img = new Image();
+        img.src = want;
+        await img.decode();
+        const page = document.getElementById('canvas'), c = document.createElement('canvas');
+        [c.width, c.height] = [page.width, page.height];
+        c.getContext('2d').drawImage(img, 0, 0, c.width, c.height);
+        return [page.toDataURL('image/png'), c.toDataURL('image/png')];
+      }, want);
+      await expectSame(page, 'shown.png', shown, scaled);
       await page.browserContext().close();
     } finally {
       fs.rmSync(data, {recursive: true, force: true});

@@ -22,6 +22,7 @@
 extern "C" {
 void mergeup_page_frame(double work);
 void mergeup_page_script_done(int ok);
+int mergeup_page_images_decoded();  // 1 when every image is decoded (starts those not started)
 void mergeup_page_fail(const char* line);
 char* mergeup_page_param(const char* name);  // malloc'd, or null when the address lacks it
 }
@@ -90,8 +91,9 @@ void Frame() {
         auto spent = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
         if (g_script) {
             bool more = true;
+            // A screenshot waits for the images to be decoded, so it shows what the desktop's does.
             do more = g_script->Frame();
-            while (more && g_game->clock().isVirtual() && spent() < kFastForwardBudget);
+            while (more && !g_script->held() && g_game->clock().isVirtual() && spent() < kFastForwardBudget);
             if (!more) {
                 mergeup_page_script_done(g_script->ok());
                 g_script.reset();
@@ -129,7 +131,9 @@ int main() {
         g_game = std::make_unique<engine::App>(options);
         app::Boot(*g_game);
         g_game->scenes().LoadScene(app::StartScene());
-        if (scripted) g_script = std::make_unique<app::ScriptRun>(*g_game, std::move(steps));
+        if (scripted)
+            g_script = std::make_unique<app::ScriptRun>(*g_game, std::move(steps),
+                                                        [] { return mergeup_page_images_decoded() != 0; });
     } catch (const app::ScriptError& e) {
         mergeup_page_fail((std::string("mergeup: script: ") + e.what()).c_str());
         return 2;

@@ -16,7 +16,8 @@ void mergeup_unclip(int canvas);
 void mergeup_shape(int canvas, int kind, float a, float b, float c, float d, float e, float f, float x, float y,
                    float w, float h, float radius, uint32_t fill, float lineWidth, uint32_t line);
 int mergeup_image_open(const char* path, float* size);
-void mergeup_image(int canvas, int image, float a, float b, float c, float d, float e, float f, float x, float y,
+// 0 when the image is not decoded yet: nothing was drawn.
+int mergeup_image(int canvas, int image, float a, float b, float c, float d, float e, float f, float x, float y,
                    float w, float h, int pixelWidth, int pixelHeight, int grayed, uint32_t tint, float alpha);
 void mergeup_text(int canvas, const char* utf8, float a, float b, float c, float d, float e, float f, float x,
                   float y, float px, int bold, uint32_t color, float outline, uint32_t outlineColor);

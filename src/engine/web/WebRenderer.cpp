@@ -1,5 +1,7 @@
 // The renderer of the page build: draws on a 2D canvas, where the browser rasterises shapes, text
 // (the bundled web font) and images (SVG through its own decoder, kept per drawn size on the page).
+// Images are decoded while the game runs: a frame that meets one not decoded yet leaves it out and
+// is provisional, so the next frame is drawn again.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -13,7 +15,7 @@
 namespace engine {
 namespace {
 
-// The browser's decoded image, known to the page by its handle.
+// The browser's image, known to the page by its handle.
 class WebImage final : public Image {
 public:
     WebImage(std::filesystem::path path, int handle, Vector2 size) : path_(std::move(path)), handle_(handle), size_(size) {}
@@ -51,6 +53,7 @@ public:
 
     void BeginFrame(Color background) override {
         UnclipAll();
+        provisional_ = false;
         alpha_ = 1;
         grayed_ = false;
         SetTransform({});
@@ -106,8 +109,9 @@ public:
         if (w <= 0 || h <= 0) return;
         const Matrix2D& m = toPixel_;
         const uint32_t rgb = Color{tint.r, tint.g, tint.b, 1}.ToRGBA8();
-        mergeup_image(canvas_, web->handle(), m.a, m.b, m.c, m.d, m.tx, m.ty, local.x, local.y, local.width,
-                      local.height, w, h, grayed_, rgb, tint.a * alpha_);
+        if (!mergeup_image(canvas_, web->handle(), m.a, m.b, m.c, m.d, m.tx, m.ty, local.x, local.y, local.width,
+                           local.height, w, h, grayed_, rgb, tint.a * alpha_))
+            provisional_ = true;
     }
     void DrawText(std::string_view utf8, Vector2 topLeft, const TextStyle& style) override {
         if (utf8.empty() || style.size <= 0 || alpha_ <= 0) return;
@@ -120,6 +124,7 @@ public:
     }
 
     bool SavePNG(const std::filesystem::path& file) override { return mergeup_save_png(canvas_, file.c_str()) != 0; }
+    bool provisional() const override { return provisional_; }
 
 private:
     static int Px(float v) { return static_cast<int>(std::lround(v)); }
@@ -156,6 +161,7 @@ private:
     Matrix2D local_, toPixel_;
     float alpha_ = 1;
     bool grayed_ = false;
+    bool provisional_ = false;  // an image of the last frame was not decoded yet
     int clips_ = 0;
 };
 
@@ -166,14 +172,14 @@ ImagePtr LoadImage(const std::filesystem::path& file) {
     const std::filesystem::path path = file.lexically_normal();
     const int handle = mergeup_image_open(path.c_str(), size);
     if (!handle) {
-        log::Error("cannot load image " + file.string() + ": the page could not decode it");
+        log::Error("cannot load image " + file.string() + ": the page could not read its size");
         return nullptr;
     }
     return std::make_shared<WebImage>(path, handle, Vector2{size[0], size[1]});
 }
 
 // The page reads no bundles, so a package's bytes are those of its folder's file, which the page
-// decoded by name before the game started.
+// knows by name.
 ImagePtr LoadImage(const std::filesystem::path& name, std::string_view) { return LoadImage(name); }
 
 std::unique_ptr<Renderer> MakePageRenderer(Vector2 designSize, Vector2 pixelSize) {

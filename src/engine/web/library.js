@@ -1,4 +1,4 @@
-// The page side of the engine's web backend: canvas drawing, decoded images, Web Audio and the
+// The page side of the engine's web backend: canvas drawing, images, Web Audio and the
 // preference record in localStorage. preload.js fills Module.mergeup before the game starts.
 mergeInto(LibraryManager.library, {
   mergeup_canvas_page: function () { return Module.mergeup.pageCanvas(); },
@@ -56,19 +56,24 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The image's handle and size; the game needs it soon, so its decoding starts now.
   mergeup_image_open: function (path, size) {
     const handle = Module.mergeup.imageByPath.get(UTF8ToString(path));
     if (handle === undefined) return 0;
+    Module.mergeup.decode(handle);
     const image = Module.mergeup.images[handle];
     HEAPF32[size >> 2] = image.w;
     HEAPF32[(size >> 2) + 1] = image.h;
     return handle;
   },
+  // 0 when the image is not decoded yet: nothing is drawn.
   mergeup_image: function (id, handle, a, b, cc, d, e, f, x, y, w, h, pw, ph, grayed, tint, alpha) {
+    if (!Module.mergeup.images[handle].img) return 0;
     const c = Module.mergeup.ctx(id);
     c.setTransform(a, b, cc, d, e, f);
     c.globalAlpha = alpha;
     c.drawImage(Module.mergeup.raster(handle, pw, ph, grayed, tint >>> 0), x, y, w, h);
+    return 1;
   },
 
   mergeup_text: function (id, text, a, b, cc, d, e, f, x, y, px, bold, color, outline, outlineColor) {
@@ -155,6 +160,7 @@ mergeInto(LibraryManager.library, {
 
   mergeup_page_frame: function (work) { Module.mergeup.frame(work); },
   mergeup_page_script_done: function (ok) { Module.mergeup.scriptDone(!!ok); },
+  mergeup_page_images_decoded: function () { return Module.mergeup.imagesDecoded() ? 1 : 0; },
   mergeup_page_fail: function (line) { Module.mergeup.fail(UTF8ToString(line)); },
   mergeup_page_param: function (name) {
     const value = Module.mergeup.params.get(UTF8ToString(name));

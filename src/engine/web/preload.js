@@ -1,6 +1,7 @@
 // Runs before the game starts: reads the page's parameters, fetches a script passed by address,
-// decodes every image and the font while the page still shows its loading text, takes the store's
-// lock, and keeps what the engine's page side (library.js) draws with.
+// reads every image's size and loads the font while the page still shows its loading text, takes
+// the store's lock, and keeps what the engine's page side (library.js) draws with; the images are
+// decoded once the game has started.
 Module.mergeup = (function () {
   const m = {
     params: new URLSearchParams(window.location.search),
@@ -162,6 +163,7 @@ Module.mergeup = (function () {
     if (m.firstFrameAt !== null) return;
     m.firstFrameAt = performance.now();
     document.getElementById('loading').hidden = true;
+    decodeInBackground();
   };
   m.frame = function (work) {
     ++m.frames;
@@ -207,21 +209,64 @@ Module.mergeup = (function () {
     return null;
   }
 
-  async function decodeImage(path) {
+  function pngSize(bytes) {
+    if (bytes.length < 24) return null;
+    const header = new DataView(bytes.buffer, bytes.byteOffset, 24);
+    return [header.getUint32(16), header.getUint32(20)];  // IHDR's width and height
+  }
+
+  // An image is known by the size its file states at once; decoding it (an SVG document each) is
+  // what takes time, so it happens after the game has started. A file whose size cannot be read is
+  // left out: the game names it when it asks for it.
+  function addImage(path) {
     const bytes = FS.readFile(path);
     const svg = /\.svg$/i.test(path);
-    const size = svg ? svgSize(new TextDecoder().decode(bytes)) : null;
-    const img = new Image();
-    img.src = URL.createObjectURL(new Blob([bytes], {type: svg ? 'image/svg+xml' : 'image/png'}));
-    try {
-      await img.decode();
-    } catch (e) {
-      return;  // the game names the file when it asks for it
-    }
-    const [w, h] = size || [img.naturalWidth, img.naturalHeight];
-    if (!(w > 0 && h > 0)) return;
-    m.images.push({img: img, w: w, h: h});
+    const size = svg ? svgSize(new TextDecoder().decode(bytes)) : pngSize(bytes);
+    if (!size || !(size[0] > 0 && size[1] > 0)) return;
+    m.images.push({path: path, type: svg ? 'image/svg+xml' : 'image/png', w: size[0], h: size[1],
+                   img: null, decoding: null, failed: false, decodedAt: null});
     m.imageByPath.set(path, m.images.length - 1);
+  }
+
+  // A data: address, which the page decodes by itself: a blob: address is looked up in the browser's
+  // other process, and those round trips were most of the decoding's time.
+  function dataUrl(type, bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return 'data:' + type + ';base64,' + btoa(text);
+  }
+
+  // Starts decoding image `handle` unless it has started; the promise settles when it is drawable
+  // (or failed, with the game's error line).
+  m.decode = function (handle) {
+    const image = m.images[handle];
+    if (image.decoding) return image.decoding;
+    const img = new Image();
+    img.src = dataUrl(image.type, FS.readFile(image.path));
+    image.decoding = img.decode().then(() => {
+      image.img = img;
+      image.decodedAt = performance.now();
+    }, () => {
+      image.failed = true;
+      console.error('error: cannot load image ' + image.path + ': the page could not decode it');
+    });
+    return image.decoding;
+  };
+  // Every image decoded (those not started are started).
+  m.whenDecoded = function () { return Promise.all(m.images.slice(1).map((image, i) => m.decode(i + 1))); };
+  m.imagesDecoded = function () {
+    m.whenDecoded();
+    return m.images.every((image, i) => i === 0 || image.img || image.failed);
+  };
+  // After the first frame, in the files' order, a few at a time so the frames go on meanwhile; one
+  // the game opens is started at once.
+  function decodeInBackground() {
+    let next = 1;
+    const more = () => {
+      while (next < m.images.length && m.images[next].decoding) ++next;
+      if (next < m.images.length) m.decode(next).then(more);
+    };
+    for (let i = 0; i < 4; ++i) more();
   }
 
   function files(dir, out) {
@@ -251,13 +296,8 @@ Module.mergeup = (function () {
   async function prepare() {
     const font = new FontFace(m.fontFamily, FS.readFile('/font.woff').slice().buffer);
     document.fonts.add(await font.load());
-    const images = files('/assets', []).filter((p) => /\.(svg|png)$/i.test(p));
-    await Promise.all([
-      lockStore(),
-      pageFile('script', '/page/script.json'),
-      pageFile('host', '/page/host-settings.json'),
-      ...images.map(decodeImage),
-    ]);
+    files('/assets', []).filter((p) => /\.(svg|png)$/i.test(p)).forEach(addImage);
+    await Promise.all([lockStore(), pageFile('script', '/page/script.json'), pageFile('host', '/page/host-settings.json')]);
   }
 
   // The assets arrive in the file system as a run dependency of their own: the preparation starts
