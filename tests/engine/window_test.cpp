@@ -12,6 +12,10 @@
 #include "engine/Log.h"
 #include "support/TestApp.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 class Window : public ::testing::Test {
@@ -55,6 +59,11 @@ protected:
         return (SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
 
+#if defined(__SANITIZE_ADDRESS__)
+    // The window system's libraries keep what they allocate for the process's life, and the GL
+    // drivers are unloaded before the leak check could name them; the headless tests check ours.
+    __lsan::ScopedDisabler systemAllocations;
+#endif
     testing_support::TempDir data{"window"};
     std::vector<std::string> lines, keys;
     std::unique_ptr<engine::App> app;

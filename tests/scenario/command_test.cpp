@@ -321,6 +321,14 @@ TEST(Command, AScriptCashesOutToATypedAccount) {
     EXPECT_EQ(ledger.items.at(Reward::RewardItemType::Cash), 0);
 }
 
+// The window system's libraries (dbus, GL drivers) keep what they allocate for the process's life:
+// a sanitizer build checks the game's own leaks in the headless replay, not in the window run.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kWindowLeaks = "ASAN_OPTIONS=detect_leaks=0 ";
+#else
+constexpr const char* kWindowLeaks = "";
+#endif
+
 // A player's session in a window, recorded, replays headless to the same screen and the same store.
 TEST(Command, ARecordedWindowSessionReplaysHeadlessFrameForFrame) {
     if (std::system("command -v xvfb-run >/dev/null") != 0) GTEST_SKIP() << "no xvfb-run";
@@ -329,7 +337,8 @@ TEST(Command, ARecordedWindowSessionReplaysHeadlessFrameForFrame) {
     const Result window = RunMergeup("--script " + kSession + " --record " + record.string() + " --screenshot " +
                                          (dir.path() / "window.png").string() + kTesterHost + " --data-dir " +
                                          (dir.path() / "window").string(),
-                                     "xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_AUDIODRIVER=dummy ");
+                                     std::string("xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_AUDIODRIVER=dummy ") +
+                                         kWindowLeaks);
     ASSERT_EQ(window.exitCode, 0) << window.output;
     const std::string script = FileText(record);
     for (const char* step : {"{\"seed\":", "{\"now\":", "{\"text\":\"1\"}", "{\"key\":\"Space\"}", "{\"move\":"})
