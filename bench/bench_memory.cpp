@@ -50,7 +50,8 @@ void BM_TwentyThousandFrameSession(benchmark::State& state) {
         app::BoardSessionOptions options;
         options.seed = 7;
         app::BoardSession session(options);
-        auto renderer = engine::MakeSoftwareRenderer({1080, 1920}, {540, 960});
+        const engine::Vector2 pixels{static_cast<float>(state.range(0)), static_cast<float>(state.range(1))};
+        auto renderer = engine::MakeSoftwareRenderer({1080, 1920}, pixels);
         for (int frame = 1; frame <= 20000; ++frame) {
             if (frame % 30 == 0) {
                 NewGameIfOver(session);
@@ -62,6 +63,6 @@ void BM_TwentyThousandFrameSession(benchmark::State& state) {
     }
     state.counters["peak_MB"] = StatusMb("VmHWM");
 }
-BENCHMARK(BM_TwentyThousandFrameSession)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_TwentyThousandFrameSession)->Args({540, 960})->Args({1080, 1920})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -11,12 +11,14 @@
 namespace engine {
 namespace {
 
-// The caches hold a few screens' worth of the target's pixels: enough for what one screen and its
-// dialogs show, while what scrolls past (a rolling counter's values) soon drops out of them.
-constexpr std::size_t kImageScreens = 6, kShapeScreens = 3, kTextScreens = 2;
+// The caches' budgets in bytes, the same at every window size: a big window's screen is no more to
+// keep than a small one's, and budgets counted in screens made a 1080 x 1920 window hold four times
+// the memory for the same pictures. Enough for what a screen and its dialogs show at that size, while
+// what scrolls past (a rolling counter's values) soon drops out.
+constexpr std::size_t kMegabyte = 1024 * 1024;
+constexpr std::size_t kImageBytes = 12 * kMegabyte, kShapeBytes = 6 * kMegabyte, kTextBytes = 4 * kMegabyte;
 // Two seconds of frames at 60 a second: a dialog reopened soon after finds its pictures still made.
 constexpr std::uint64_t kMaxAgeFrames = 120;
-constexpr std::size_t kMinimumScreenBytes = 1024 * 1024;
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
@@ -29,11 +31,10 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl, Vector2 designSize, Vector2 pixelSize)
     : sdl_(sdl),
       view_(designSize, pixelSize),
-      images_(0, kMaxAgeFrames),
-      shapes_(0, kMaxAgeFrames),
-      texts_(0, kMaxAgeFrames) {
+      images_(kImageBytes, kMaxAgeFrames),
+      shapes_(kShapeBytes, kMaxAgeFrames),
+      texts_(kTextBytes, kMaxAgeFrames) {
     if (!sdl_) MakeSoftwareTarget();
-    SizeCaches();
     SDL_RendererInfo info{};
     // Software scaling is only ever slight (between size steps): nearest is much cheaper there.
     if (SDL_GetRendererInfo(sdl_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
@@ -63,20 +64,11 @@ void SdlRenderer::DropCaches() {
     sizes_.Reset();
 }
 
-void SdlRenderer::SizeCaches() {
-    std::size_t screen = std::max(kMinimumScreenBytes, static_cast<std::size_t>(std::max(1, Px(view_.pixels().x))) *
-                                                           static_cast<std::size_t>(std::max(1, Px(view_.pixels().y))) * 4);
-    images_.SetBudget(kImageScreens * screen);
-    shapes_.SetBudget(kShapeScreens * screen);
-    texts_.SetBudget(kTextScreens * screen);
-}
-
 void SdlRenderer::SetPixelSize(Vector2 pixels) {
     if (pixels == view_.pixels()) return;
     DropCaches();  // every rasterisation was made for the old scale
     DropLayer();
     view_ = View(view_.design(), pixels);
-    SizeCaches();
     if (surface_) {
         SDL_DestroyRenderer(sdl_);
         SDL_FreeSurface(surface_);

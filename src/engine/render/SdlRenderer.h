@@ -55,7 +55,6 @@ private:
     void StartDrawing();
     void DropLayer();
     void DropCaches();
-    void SizeCaches();
     template <class F>
     void EachCache(F f) {
         f(images_);
