@@ -13,10 +13,11 @@ namespace {
 
 // The caches' budgets in bytes, the same at every window size: a big window's screen is no more to
 // keep than a small one's, and budgets counted in screens made a 1080 x 1920 window hold four times
-// the memory for the same pictures. Enough for what a screen and its dialogs show at that size, while
-// what scrolls past (a rolling counter's values) soon drops out.
+// the memory for the same pictures. Enough for what a playing screen and its dialogs show at that
+// size (BM_FramePlaying: below 8 MB the board's shapes are made again every frame), while what
+// scrolls past (a rolling counter's values) soon drops out.
 constexpr std::size_t kMegabyte = 1024 * 1024;
-constexpr std::size_t kImageBytes = 12 * kMegabyte, kShapeBytes = 6 * kMegabyte, kTextBytes = 4 * kMegabyte;
+constexpr std::size_t kImageBytes = 12 * kMegabyte, kShapeBytes = 8 * kMegabyte, kTextBytes = 4 * kMegabyte;
 // Two seconds of frames at 60 a second: a dialog reopened soon after finds its pictures still made.
 constexpr std::uint64_t kMaxAgeFrames = 120;
 
