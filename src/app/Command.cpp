@@ -128,6 +128,7 @@ int Main(int argc, char** argv, const BuildInfo& build) {
     if (packCommand->parsed()) return RunPack(pack);
     if (boardCommand->parsed()) return RunBoard(board);
     if (checkConfigCommand->parsed()) return ops::RunCheckConfig(checkConfig);
+    simulate.build = std::string(build.version) + " (commit " + build.commit + ")";
     if (simulateCommand->parsed()) return ops::RunSimulate(simulate, MakeBotBoard);
     if (o.app.nowUnixSeconds && !o.app.headless) return Fail("--now needs --headless", 2);
     if (o.app.headless && !o.frames && o.script.empty()) return Fail("--headless needs --frames or --script", 2);

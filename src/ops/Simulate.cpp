@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -13,6 +14,7 @@
 #include "engine/DefaultAssets.h"
 #include "ops/CheckConfig.h"
 #include "ops/InputFile.h"
+#include "ops/sim/Digest.h"
 #include "ops/sim/Jobs.h"
 #include "ops/sim/Report.h"
 
@@ -59,10 +61,11 @@ std::pair<int64_t, int64_t> ParseShard(const std::string& text) {
     return {k, n};
 }
 
-// The players' assets: the shipped ones, or a copy whose numeric configuration is the checked file.
-fs::path PlayAssets(const SimulateOptions& o, const fs::path& scratch) {
-    const fs::path assets = Assets(o);
-    if (o.config.empty()) return assets;
+constexpr const char* kNumericConfig = "jsonmeta/game_core_config.json";
+
+// The numeric configuration's text the players play: the shipped one, or the checked --config file.
+std::string ConfigText(const SimulateOptions& o, const fs::path& assets) {
+    if (o.config.empty()) return ReadInputFile(assets / kNumericConfig);
     std::string text;
     try {
         text = ReadInputFile(o.config);
@@ -76,6 +79,13 @@ fs::path PlayAssets(const SimulateOptions& o, const fs::path& scratch) {
         for (const auto& line : check.lines) std::fprintf(stderr, "%s\n", line.c_str());
         throw InputError("--config " + o.config + ": refused, " + std::to_string(check.lines.size()) + " problems");
     }
+    return text;
+}
+
+// The players' assets: the shipped ones, or a copy whose numeric configuration is the --config text.
+fs::path PlayAssets(const SimulateOptions& o, const fs::path& scratch, const std::string& text) {
+    const fs::path assets = Assets(o);
+    if (o.config.empty()) return assets;
     const fs::path copy = scratch / "assets";
     fs::create_directories(copy / "jsonmeta");
     for (const auto& entry : fs::directory_iterator(assets))
@@ -84,8 +94,8 @@ fs::path PlayAssets(const SimulateOptions& o, const fs::path& scratch) {
         if (entry.path().filename() != "game_core_config.json")
             fs::create_symlink(fs::absolute(entry.path()), copy / "jsonmeta" / entry.path().filename());
     // The text checked is the text played, whatever happens to the file meanwhile.
-    if (!(std::ofstream(copy / "jsonmeta/game_core_config.json", std::ios::binary) << text))
-        throw std::runtime_error("cannot write " + (copy / "jsonmeta/game_core_config.json").string());
+    if (!(std::ofstream(copy / kNumericConfig, std::ios::binary) << text))
+        throw std::runtime_error("cannot write " + (copy / kNumericConfig).string());
     return copy;
 }
 
@@ -124,15 +134,35 @@ int Simulate(const SimulateOptions& o, const BotBoardFactory& factory) {
         }
     } cleanup{scratch};
     fs::create_directories(scratch);
-    settings.assetsDir = PlayAssets(o, scratch);
-    RunRecord run{settings.players, settings.shots, settings.seed, o.policy, o.videos,
-                  o.config.empty() ? "shipped" : fs::path(o.config).filename().string(), shard, shards};
+    const std::string config = ConfigText(o, Assets(o));
+    settings.assetsDir = PlayAssets(o, scratch, config);
+    const RunRecord run{settings.players,
+                        settings.shots,
+                        settings.seed,
+                        o.policy,
+                        o.videos,
+                        o.config.empty() ? "shipped" : fs::path(o.config).filename().string(),
+                        Sha256(config),
+                        FolderSha256(Assets(o), kNumericConfig),
+                        o.build,
+                        shard,
+                        shards};
     const int64_t first = (shard - 1) * settings.players / shards;
     const PlayerRange range{first, shard * settings.players / shards - first};
     const int jobs = o.jobs.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     const auto rows = PlayPlayers(factory, settings, range, jobs, scratch / "jobs", !o.quiet && isatty(2));
     WriteReport(out, run, rows, shards == 1);
     return 0;
+}
+
+// The settings and digests in which `other` differs from `first`, each with both values.
+std::string Differences(const RunRecord& first, const RunRecord& other) {
+    const nlohmann::ordered_json a = ToJson(first), b = ToJson(other);
+    std::string differences;
+    for (const auto& [key, value] : a.items())
+        if (key != "shard" && b[key] != value)
+            differences += (differences.empty() ? "" : ", ") + key + " " + b[key].dump() + " instead of " + value.dump();
+    return differences;
 }
 
 // Every slice once, all from the same run.
@@ -161,10 +191,8 @@ int Merge(const SimulateOptions& o) {
             first = run;
             seen.assign(static_cast<std::size_t>(run.shards), false);
         }
-        nlohmann::ordered_json a = ToJson(*first), b = ToJson(run);
-        a.erase("shard");
-        b.erase("shard");
-        if (a != b) throw InputError(dir.string() + ": from another run than " + o.merge[1]);
+        if (const std::string differences = Differences(*first, run); !differences.empty())
+            throw InputError(dir.string() + ": from another run than " + o.merge[1] + ": " + differences);
         if (run.shard < 1 || run.shard > run.shards || seen[run.shard - 1])
             throw InputError(dir.string() + ": shard " + std::to_string(run.shard) + " given twice or out of range");
         seen[run.shard - 1] = true;
@@ -186,13 +214,24 @@ int Merge(const SimulateOptions& o) {
     return 0;
 }
 
+// A seed is written as a whole number that fits 64 bits: no sign, nothing clamped.
+const CLI::Validator kSeedText(
+    [](std::string& text) {
+        uint64_t seed = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+        return error == std::errc{} && end == text.data() + text.size()
+                   ? std::string()
+                   : text + ": expected a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max());
+    },
+    "SEED");
+
 }  // namespace
 
 CLI::App* AddSimulateCommand(CLI::App& cli, SimulateOptions& o) {
     CLI::App* sim = cli.add_subcommand("simulate", "Play bot players on the real board and report the economy they met");
     sim->add_option("--players", o.players, "How many bot players");
     sim->add_option("--shots", o.shots, "Shots each player takes");
-    sim->add_option("--seed", o.seed, "Fixes every player's draws (default 1)");
+    sim->add_option("--seed", o.seed, "Fixes every player's draws (default 1)")->check(kSeedText);
     sim->add_option("--config", o.config, "Play this numeric configuration instead of the shipped one");
     sim->add_option("--policy", o.policy, "How the bots aim: greedy or random")->check(CLI::IsMember({"greedy", "random"}));
     sim->add_option("--videos", o.videos, "When the bots watch a video: always, never or half")

@@ -28,6 +28,7 @@ struct SimulateOptions {
     std::vector<std::string> merge;   // OUT, then the shard folders
     std::string assets;
     bool quiet = false;            // no progress bar
+    std::string build;             // the binary's version, recorded with the rows
 };
 
 CLI::App* AddSimulateCommand(CLI::App& cli, SimulateOptions& options);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -50,6 +51,10 @@ ops::SimulateOptions Options(const fs::path& out, int64_t players = 4, int64_t s
 std::vector<ops::PlayerRow> Rows(const fs::path& out) {
     std::ifstream players(out / "players.csv"), balances(out / "balances.csv");
     return ops::ReadRows(players, balances, out.string());
+}
+
+nlohmann::json ShippedConfig() {
+    return nlohmann::json::parse(std::ifstream(testing_support::SourceDir() / "assets/jsonmeta/game_core_config.json"));
 }
 
 const char* const kReportFiles[] = {"players.csv", "balances.csv", "summary.json", "run.json"};
@@ -144,6 +149,44 @@ TEST_F(Simulate, ASeedGivesTheSameFilesWhateverTheJobsAndShards) {
     EXPECT_EQ(ops::RunSimulate(merge, app::MakeBotBoard), 2);
 }
 
+// Shards merge only when they were played with the same settings on the same tables, assets and
+// binary; a configuration file of the same name but another content is another run. The refusal
+// names what differs.
+TEST_F(Simulate, ShardsOfDifferentRunsAreRefusedNamingTheDifference) {
+    nlohmann::json gold = ShippedConfig();
+    gold["goldCombineConfig"][0]["coefficient"] = 1.5;
+    for (const char* folder : {"a", "b"}) fs::create_directories(dir.path() / folder);
+    std::ofstream(dir.path() / "a/gold.json") << ShippedConfig().dump();
+    std::ofstream(dir.path() / "b/gold.json") << gold.dump();
+    auto Shard = [&](const std::string& name, int k) {
+        auto o = Options(dir.path() / name, 2, 5);
+        o.shard = std::to_string(k) + "/2";
+        o.config = (dir.path() / "a/gold.json").string();
+        o.build = "1.0 (commit abc)";
+        return o;
+    };
+    auto first = Shard("first", 1);
+    ASSERT_EQ(ops::RunSimulate(first, app::MakeBotBoard), 0);
+    auto config = Shard("config", 2), seed = Shard("seed", 2), videos = Shard("videos", 2), build = Shard("build", 2);
+    config.config = (dir.path() / "b/gold.json").string();
+    seed.seed = 8;
+    videos.videos = "always";
+    build.build = "1.1 (commit def)";
+    const std::pair<ops::SimulateOptions, std::string> cases[] = {
+        {Shard("same", 2), ""}, {config, "config_sha256"}, {seed, "seed"}, {videos, "videos"}, {build, "build"}};
+    for (const auto& [second, named] : cases) {
+        ASSERT_EQ(ops::RunSimulate(second, app::MakeBotBoard), 0) << second.out;
+        ops::SimulateOptions merge;
+        merge.merge = {(dir.path() / "merged").string(), first.out, second.out};
+        testing::internal::CaptureStderr();
+        const int code = ops::RunSimulate(merge, app::MakeBotBoard);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, named.empty() ? 0 : 2) << second.out << "\n" << err;
+        if (named.empty()) EXPECT_EQ(err, "");
+        else EXPECT_NE(err.find(": " + named + " "), std::string::npos) << err;
+    }
+}
+
 TEST_F(Simulate, BotsPlayEveryShotAndTheVideoPolicyDecides) {
     auto never = Options(dir.path() / "never");
     never.videos = "never";
@@ -166,9 +209,78 @@ TEST_F(Simulate, BotsPlayEveryShotAndTheVideoPolicyDecides) {
     }
 }
 
+// A wheel of gold segments only, each paying `gold`; the gold limit so far off that no balance
+// reaches another bracket, so the players play the same game whatever the wheel pays.
+fs::path WheelPaying(const fs::path& dir, int gold) {
+    nlohmann::json config = ShippedConfig();
+    config["miscelConfig"]["gold_limit"] = 2000000000;
+    for (auto& kind : config["spinItemConfig"]["type"]) kind = "gold";
+    for (auto& amount : config["spinGoldHeadConfig"]) amount = gold;
+    const fs::path file = dir / ("wheel" + std::to_string(gold) + ".json");
+    std::ofstream(file) << config.dump();
+    return file;
+}
+
+TEST_F(Simulate, TheWheelSpinsAndPaysItsPrize) {
+    auto Run = [&](const std::string& name, int gold, const std::string& videos) {
+        auto o = Options(dir.path() / name, 6, 150);
+        o.config = WheelPaying(dir.path(), gold).string();
+        o.videos = videos;
+        EXPECT_EQ(ops::RunSimulate(o, app::MakeBotBoard), 0) << name;
+        return Rows(dir.path() / name);
+    };
+    const auto small = Run("small", 1000, "never"), large = Run("large", 5000, "never"), always = Run("always", 1000, "always");
+    ASSERT_EQ(small.size(), large.size());
+    int64_t spins = 0;
+    for (std::size_t i = 0; i < small.size(); ++i) {
+        const int64_t played = small[i].values[ops::Spins];
+        spins += played;
+        EXPECT_EQ(large[i].values[ops::Spins], played) << i;
+        EXPECT_EQ(large[i].values[ops::Gold] - small[i].values[ops::Gold], 4000 * played) << i;
+        EXPECT_EQ(always[i].values[ops::TakenSpin], always[i].values[ops::Spins]) << i;
+    }
+    EXPECT_GT(spins, 0);
+}
+
+// The figures docs/operator-tools.md gives for its worked example are the ones the tool prints.
+TEST_F(Simulate, TheOperatorGuidesExampleShowsWhatTheToolPrints) {
+    // Lines break anywhere in the page's paragraph.
+    const std::string page = std::regex_replace(Text(testing_support::SourceDir() / "docs/operator-tools.md"), std::regex("\\s+"), " ");
+    const std::regex example(
+        "With (\\d+) players of (\\d+) shots \\(seed (\\d+)\\) this change moves the gold of the median player from (\\d+) "
+        "to (\\d+) coins and of the 90th percentile from (\\d+) to (\\d+), while the diamonds \\(p50 (\\d+)\\) and the "
+        "awards per 100 shots \\(new block ([\\d.]+), diamonds ([\\d.]+), gold ([\\d.]+), skin ([\\d.]+), spin ([\\d.]+)\\)");
+    std::smatch figures;
+    ASSERT_TRUE(std::regex_search(page, figures, example));
+    auto Number = [&](int i) { return std::stod(figures[i].str()); };
+    nlohmann::json gold = ShippedConfig();
+    gold["goldCombineConfig"][0]["coefficient"] = 1.5;
+    std::ofstream(dir.path() / "gold.json") << gold.dump();
+    auto Summary = [&](const std::string& name, const std::string& config) {
+        auto o = Options(dir.path() / name, static_cast<int64_t>(Number(1)), static_cast<int64_t>(Number(2)));
+        o.seed = static_cast<uint64_t>(Number(3));
+        o.videos = "half";
+        o.jobs = 4;
+        o.config = config;
+        EXPECT_EQ(ops::RunSimulate(o, app::MakeBotBoard), 0) << name;
+        return nlohmann::json::parse(Text(dir.path() / name / "summary.json"));
+    };
+    const nlohmann::json before = Summary("before", ""), after = Summary("after", (dir.path() / "gold.json").string());
+    EXPECT_EQ(before["columns"]["gold"]["p50"], Number(4));
+    EXPECT_EQ(after["columns"]["gold"]["p50"], Number(5));
+    EXPECT_EQ(before["columns"]["gold"]["p90"], Number(6));
+    EXPECT_EQ(after["columns"]["gold"]["p90"], Number(7));
+    // The diamonds and the awards stay as they were.
+    for (const auto* run : {&before, &after}) {
+        EXPECT_EQ((*run)["columns"]["diamonds"]["p50"], Number(8));
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ((*run)["awards_per_100_shots"]["offered"][ops::kAwardKinds[k]], Number(9 + k)) << ops::kAwardKinds[k];
+    }
+}
+
 TEST_F(Simulate, BadInputIsRefusedBeforeAnythingPlays) {
     std::ofstream(dir.path() / "file") << "x";
-    nlohmann::json broken = nlohmann::json::parse(std::ifstream(testing_support::SourceDir() / "assets/jsonmeta/game_core_config.json"));
+    nlohmann::json broken = ShippedConfig();
     broken["goldConfig"][0]["weights"][0] = -1;
     std::ofstream(dir.path() / "broken.json") << broken.dump();
     auto none = Options(dir.path() / "a", 0);
@@ -186,8 +298,11 @@ TEST_F(Simulate, BadInputIsRefusedBeforeAnythingPlays) {
 
 TEST_F(Simulate, TheCommandRefusesCountsItCannotPlayWithOneLine) {
     const std::string out = " --out " + (dir.path() / "x").string();
-    // The second slice of these players starts at 2 × P / 2, beyond 64 bits.
-    for (const std::string counts : {"--players many --shots 5", "--players 9000000000000000000 --shots 1 --shard 2/2"}) {
+    // The second slice of these players starts at 2 × P / 2, beyond 64 bits; a seed is neither
+    // wrapped nor clamped into 64 bits.
+    for (const std::string counts : {"--players many --shots 5", "--players 9000000000000000000 --shots 1 --shard 2/2",
+                                     "--players 1 --shots 1 --seed -1", "--players 1 --shots 1 --seed 12345678901234567890123",
+                                     "--players 1 --shots 1 --seed 18446744073709551616", "--players 1 --shots 1 --seed 7x"}) {
         const ops_test::Outcome run = ops_test::RunOps("simulate " + counts + out, dir.path());
         EXPECT_EQ(run.exitCode, 2) << counts << "\n" << run.err;
         EXPECT_EQ(run.errLines(), 1) << counts << "\n" << run.err;

@@ -10,6 +10,7 @@
 #include "game/board/DataMgr.h"
 #include "game/board/GameMgr.h"
 #include "game/board/PropMgr.h"
+#include "game/views/LuckySpinView.h"
 #include "presenter/dialog/SDialogManager.h"
 #include "presenter/runtime/SPlayer.h"
 #include "sdk/ad/AdSdkPresenter.h"
@@ -185,7 +186,9 @@ void Bot::Quiet(int atLeast) {
                 pressedAt = -kPressAgainFrames;
                 watch = Watch();
             }
-            if (frame - pressedAt >= kPressAgainFrames && Answer(*top, watch, frame - openedAt)) pressedAt = frame;
+            // The wheel spins by itself; its prize comes in a dialog of its own, answered as any other.
+            const bool wheel = dynamic_cast<RUVU::LuckySpinView*>(top) != nullptr;
+            if (!wheel && frame - pressedAt >= kPressAgainFrames && Answer(*top, watch, frame - openedAt)) pressedAt = frame;
             board_.app().Step();
             continue;
         }

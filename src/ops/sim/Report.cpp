@@ -65,7 +65,8 @@ std::string Html(const nlohmann::ordered_json& summary) {
 
 nlohmann::ordered_json ToJson(const RunRecord& run) {
     return {{"players", run.players}, {"shots", run.shots},   {"seed", run.seed},     {"aim", run.aim},
-            {"videos", run.videos},   {"config", run.config}, {"shard", run.shard}, {"shards", run.shards}};
+            {"videos", run.videos},   {"config", run.config}, {"config_sha256", run.configSha256},
+            {"assets_sha256", run.assetsSha256}, {"build", run.build}, {"shard", run.shard}, {"shards", run.shards}};
 }
 
 RunRecord RunFromJson(const nlohmann::json& json) {
@@ -76,6 +77,9 @@ RunRecord RunFromJson(const nlohmann::json& json) {
     run.aim = json.at("aim").get<std::string>();
     run.videos = json.at("videos").get<std::string>();
     run.config = json.at("config").get<std::string>();
+    run.configSha256 = json.at("config_sha256").get<std::string>();
+    run.assetsSha256 = json.at("assets_sha256").get<std::string>();
+    run.build = json.at("build").get<std::string>();
     run.shard = json.at("shard").get<int64_t>();
     run.shards = json.at("shards").get<int64_t>();
     return run;

@@ -20,6 +20,9 @@ struct RunRecord {
     std::string aim;
     std::string videos;
     std::string config;       // "shipped", or the name of the configuration file played
+    std::string configSha256;   // of the configuration's text as played
+    std::string assetsSha256;   // of the other assets the players read
+    std::string build;          // the binary's version and commit
     int64_t shard = 1, shards = 1;
 };
 
