@@ -116,7 +116,8 @@ TEST(CheckConfig, EachTableThatBreaksTheGameIsNamedByItsLines) {
          {"/redeems/redeemList/9/id: 10 is not the entry's key 9"}},
         {"entry kind", {replace("/redeems/redeemList/2/outType", 7)},
          {"/redeems/redeemList/2/outType: 7 is not 1 (gold), 2 (diamonds) or 3 (task)"}},
-        {"negative payout", {replace("/redeems/redeemList/4/rewardVal", -50)}, {"/redeems/redeemList/4/rewardVal: is negative"}},
+        {"negative payout", {replace("/redeems/redeemList/4/rewardVal", -50)},
+         {"/redeems/redeemList/4/rewardVal: is negative"}},
         {"negative scale", {replace("/redeems/scales/2", -2)}, {"/redeems/scales/2: -2 is negative"}},
         {"negative chips", {replace("/skinChip/rewardCountList/1", -20000)},
          {"/skinChip/rewardCountList/1: -20000 is not above 0"}},
@@ -154,7 +155,8 @@ TEST(CheckConfig, EachTableThatBreaksTheGameIsNamedByItsLines) {
 }
 
 TEST(CheckConfig, AJsonSyntaxErrorNamesItsLineAndColumn) {
-    const ops::FileCheck check = ops::CheckConfigText("edited.json", "{\n  \"version\": 1,\n  \"block\": [2 4]\n}", Assets());
+    const std::string text = "{\n  \"version\": 1,\n  \"block\": [2 4]\n}";
+    const ops::FileCheck check = ops::CheckConfigText("edited.json", text, Assets());
     EXPECT_FALSE(check.readable);
     ASSERT_EQ(check.lines.size(), 1u);
     EXPECT_NE(check.lines[0].find("edited.json: not JSON: parse error at line 3, column 15"), std::string::npos)

@@ -17,7 +17,8 @@ void CheckGoldChance(const std::vector<ResetCombineConfig>& diamond, const std::
         return a.probability < b.probability;
     });
     if (most == diamond.end()) return;
-    const std::string mostAt = Child(Child("/diamondCombineConfig", static_cast<std::size_t>(most - diamond.begin())), "probability");
+    const auto row = static_cast<std::size_t>(most - diamond.begin());
+    const std::string mostAt = Child(Child("/diamondCombineConfig", row), "probability");
     for (std::size_t i = 0; i < skin.size(); ++i)
         if (most->probability + skin[i].probability > 1)
             r.Problem(Child(Child("/skinCombineConfig", i), "probability"),

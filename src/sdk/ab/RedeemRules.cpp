@@ -17,7 +17,8 @@ void CheckCost(const RedeemConfig::ItemMeta& entry, const std::string& at, Rules
         rules.Problem(Child(at, "collectTarget"),
                       std::to_string(entry.collectTarget) + " is not above 0: the entry would cost nothing");
     if (entry.collectTarget > kMostCost)
-        rules.Problem(Child(at, "collectTarget"), "is above " + std::to_string(kMostCost) + ", more than the ledger counts");
+        rules.Problem(Child(at, "collectTarget"),
+                      "is above " + std::to_string(kMostCost) + ", more than the ledger counts");
 }
 
 }  // namespace

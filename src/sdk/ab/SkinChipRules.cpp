@@ -27,7 +27,8 @@ void CheckChipDraw(const SkinChipConfig& s, Rules& r) {
     for (std::size_t i = 0; i < s.rewardCountList.size(); ++i) {
         const int64_t amount = s.rewardCountList[i];
         if (amount <= 0)
-            r.Problem(Child("/skinChip/rewardCountList", i), std::to_string(amount) + " is not above 0: a claim would pay nothing or take chips");
+            r.Problem(Child("/skinChip/rewardCountList", i),
+                      std::to_string(amount) + " is not above 0: a claim would pay nothing or take chips");
         else if (amount > kMostChipAmount)
             r.Problem(Child("/skinChip/rewardCountList", i), std::to_string(amount) + " overflows when doubled");
     }
