@@ -7,6 +7,7 @@
 
 #include "engine/DefaultAssets.h"
 #include "ops/AdConfigCheck.h"
+#include "ops/ConfigSchema.h"
 #include "ops/InputFile.h"
 #include "ops/LanguageCheck.h"
 #include "sdk/ab/CoreConfigCheck.h"
@@ -68,12 +69,19 @@ FileCheck CheckConfigFile(const std::filesystem::path& file, const std::filesyst
 
 CLI::App* AddCheckConfigCommand(CLI::App& cli, CheckConfigOptions& options) {
     CLI::App* check = cli.add_subcommand("check-config", "Check configuration files; the shipped ones when none is named");
-    check->add_option("files", options.files, "Numeric configuration, advert configuration or language table (JSON)");
+    CLI::Option* files =
+        check->add_option("files", options.files, "Numeric configuration, advert configuration or language table (JSON)");
+    check->add_flag("--schema", options.schema, "Write the JSON Schema of the numeric configuration and check nothing")
+        ->excludes(files);
     check->add_option("--assets", options.assets, "Folder of the game's assets (the shipped files and packages)");
     return check;
 }
 
 int RunCheckConfig(const CheckConfigOptions& options) {
+    if (options.schema) {
+        std::printf("%s\n", NumericConfigSchema().dump(2).c_str());
+        return 0;
+    }
     const std::filesystem::path assets = options.assets.empty() ? engine::DefaultAssetsDir() : std::filesystem::path(options.assets);
     std::vector<std::filesystem::path> files(options.files.begin(), options.files.end());
     if (files.empty())

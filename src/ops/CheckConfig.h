@@ -14,6 +14,7 @@ namespace ops {
 struct CheckConfigOptions {
     std::vector<std::string> files;   // empty: the three shipped files
     std::string assets;               // empty: the assets the build was made with
+    bool schema = false;              // write the numeric configuration's JSON Schema instead
 };
 
 // What a file holds, known from its content.
@@ -31,7 +32,7 @@ FileCheck CheckConfigFile(const std::filesystem::path& file, const std::filesyst
 FileCheck CheckConfigText(const std::filesystem::path& file, const std::string& text, const std::filesystem::path& assets);
 
 CLI::App* AddCheckConfigCommand(CLI::App& cli, CheckConfigOptions& options);
-// 0 clean, 1 with problems, 2 when a file cannot be read or is of no known kind.
+// 0 clean (or the schema written), 1 with problems, 2 when a file cannot be read or is of no known kind.
 int RunCheckConfig(const CheckConfigOptions& options);
 
 }  // namespace ops

@@ -201,6 +201,7 @@ protected:
         config["diamondStepConfig"] = {1, 2, 5, 10};
         config["diamondConfig"] = {{{"count", 0}, {"weights", {1, 0, 0, 0}}}};
         config["diamondCombineConfig"] = {Percent(0, 1, 1)};
+        config["skinCombineConfig"] = {Percent(0, 1, 0)};   // diamonds take every chance: none is left for skins
         for (auto& rule : config["blockRulesConfig"]) {
             const int level = rule["level"];
             rule["multiple"] = level == 9 ? 3 : level == 10 ? 20 : 0;

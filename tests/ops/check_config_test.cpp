@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -94,6 +95,72 @@ TEST(CheckConfig, NumericConfigurationMistakes) {
         {"limit", Edited(f, "replace", "/miscelConfig/diamond_limit", 0), "/miscelConfig/diamond_limit", "above 0"},
     };
     for (const Case& c : cases) ExpectProblem(Quarn::CheckGameCoreConfig(c.document), c);
+}
+
+// Values of the right type that would still break the game, each named by its line; several problems of
+// one file, of shape and of rules, are all named in one pass.
+TEST(CheckConfig, EachTableThatBreaksTheGameIsNamedByItsLines) {
+    struct FileCase {
+        const char* name;
+        json patch;
+        std::vector<std::string> lines;   // each the start of one line after "FILE: "
+    };
+    const auto replace = [](const std::string& path, const json& value) {
+        return json{{"op", "replace"}, {"path", path}, {"value", value}};
+    };
+    const json ten = {{"id", 10}, {"outType", 1}, {"rewardVal", 5}, {"collectTarget", 10}, {"index", 5}};
+    const FileCase cases[] = {
+        {"free entry", {replace("/redeems/redeemList/2/collectTarget", 0)},
+         {"/redeems/redeemList/2/collectTarget: 0 is not above 0"}},
+        {"key and id", {{{"op", "add"}, {"path", "/redeems/redeemList/9"}, {"value", ten}}},
+         {"/redeems/redeemList/9/id: 10 is not the entry's key 9"}},
+        {"entry kind", {replace("/redeems/redeemList/2/outType", 7)},
+         {"/redeems/redeemList/2/outType: 7 is not 1 (gold), 2 (diamonds) or 3 (task)"}},
+        {"negative payout", {replace("/redeems/redeemList/4/rewardVal", -50)},
+         {"/redeems/redeemList/4/rewardVal: is negative"}},
+        {"negative scale", {replace("/redeems/scales/2", -2)}, {"/redeems/scales/2: -2 is negative"}},
+        {"negative chips", {replace("/skinChip/rewardCountList/1", -20000)},
+         {"/skinChip/rewardCountList/1: -20000 is not above 0"}},
+        {"no need", {replace("/skinChip/gameML/0/collectChip", 0)}, {"/skinChip/gameML/0/collectChip: 0 is not above 0.1"}},
+        {"negative need", {replace("/skinChip/gameML/1/collectChip", -5)},
+         {"/skinChip/gameML/1/collectChip: -5 is not above 0.1"}},
+        {"need too large", {replace("/skinChip/gameML/2/collectChip", 1e15)},
+         {"/skinChip/gameML/2/collectChip: 1e+15 chips are more atoms than 64 bits count"}},
+        {"twice the same skin", {replace("/skinChip/gameFF/2/id", 2)}, {"/skinChip/gameFF/2/id: 2 is not 3"}},
+        {"skin 0", {replace("/skinChip/gameRB/0/id", 0)}, {"/skinChip/gameRB/0/id: 0 is not 1"}},
+        {"no chance left for gold", {replace("/skinCombineConfig/0/probability", 0.8)},
+         {"/skinCombineConfig/0/probability: 0.8 with 0.5 at /diamondCombineConfig/0/probability is above 1"}},
+        {"a type problem and rules",
+         {replace("/blockRulesConfig/0/name", 5), replace("/redeems/redeemList/3/outType", "2"),
+          replace("/redeems/redeemList/2/collectTarget", 0), replace("/skinChip/gameML/0/level", 1),
+          replace("/skinChip/gameML/1/id", 1), replace("/miscelConfig/gold_limit", 3000000000)},
+         {"/blockRulesConfig/0/name: an integer where a text belongs",
+          "/redeems/redeemList/3/outType: a text where an integer belongs",
+          "/skinChip/gameML/0/level: an integer where a text belongs",
+          "/miscelConfig/gold_limit: 3000000000 is outside", "/redeems/redeemList/2/collectTarget: 0 is not above 0",
+          "/skinChip/gameML/1/id: 1 is not 2"}},
+    };
+    for (const FileCase& c : cases) {
+        const std::string text = Shipped("jsonmeta/game_core_config.json").patch(c.patch).dump(1);
+        const ops::FileCheck check = ops::CheckConfigText("edited.json", text, Assets());
+        std::string all;
+        for (const auto& line : check.lines) all += "\n  " + line;
+        EXPECT_EQ(check.lines.size(), c.lines.size()) << c.name << ":" << all;
+        for (const std::string& line : c.lines) {
+            const bool found = std::any_of(check.lines.begin(), check.lines.end(),
+                                           [&](const std::string& l) { return l.rfind("edited.json: " + line, 0) == 0; });
+            EXPECT_TRUE(found) << c.name << ": no line " << line << "; got:" << all;
+        }
+    }
+}
+
+TEST(CheckConfig, AJsonSyntaxErrorNamesItsLineAndColumn) {
+    const std::string text = "{\n  \"version\": 1,\n  \"block\": [2 4]\n}";
+    const ops::FileCheck check = ops::CheckConfigText("edited.json", text, Assets());
+    EXPECT_FALSE(check.readable);
+    ASSERT_EQ(check.lines.size(), 1u);
+    EXPECT_NE(check.lines[0].find("edited.json: not JSON: parse error at line 3, column 15"), std::string::npos)
+        << check.lines[0];
 }
 
 // Numbers read into a member that cannot hold them: converting them would be undefined or wrap.
@@ -218,6 +285,9 @@ TEST(CheckConfig, TheGameRefusesACopyThatBreaksARule) {
     EXPECT_EQ(Quarn::GameCoreConfig::ShapeError(Shipped(f)), "");
     EXPECT_NE(Quarn::GameCoreConfig::ShapeError(Edited(f, "replace", "/goldConfig/0/weights/1", -5))
                   .find("/goldConfig/0/weights"),
+              std::string::npos);
+    EXPECT_NE(Quarn::GameCoreConfig::ShapeError(Edited(f, "replace", "/redeems/redeemList/2/collectTarget", 0))
+                  .find("/redeems/redeemList/2/collectTarget"),
               std::string::npos);
 }
 

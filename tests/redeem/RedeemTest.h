@@ -29,14 +29,15 @@ using Redeem::ResultCode;
 using Reward::RewardItemType;
 using Reward::RewardPresenter;
 
-// Entries: 1 a task, 2 ten diamonds, 3 fifty thousand gold, 4 a fault (no target); scales for ML and FF.
+// Entries: 1 a task, 2 ten diamonds, 3 fifty thousand gold, 4 twenty diamonds paying less than 2;
+// scales for ML and FF.
 inline nlohmann::json Catalogue() {
     return nlohmann::json::parse(R"({
       "redeemList": {
         "1": {"id": 1, "outType": 3, "rewardVal": 30, "collectTarget": 0, "index": 0},
         "2": {"id": 2, "outType": 2, "rewardVal": 100, "collectTarget": 10, "index": 1},
         "3": {"id": 3, "outType": 1, "rewardVal": 50, "collectTarget": 50000, "index": 2},
-        "4": {"id": 4, "outType": 2, "rewardVal": 70, "collectTarget": 0, "index": 3}
+        "4": {"id": 4, "outType": 2, "rewardVal": 70, "collectTarget": 20, "index": 3}
       },
       "scales": [1.5, 2],
       "gameList": {"2": {"id": 2, "name": "FF", "banner": "banner_FF", "style": "style_FF"}}

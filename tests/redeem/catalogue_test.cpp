@@ -26,7 +26,9 @@ TEST(RedeemDialog, DiamondLabelCutsToTwoDecimals) {
     for (const auto& [atoms, text] : cases) EXPECT_EQ(Redeem::RedeemDialog::DiamondLabel(atoms), text) << atoms;
 }
 
-TEST_F(RedeemTest, TheListLeavesOutFaultyEntriesAndTasksWhenSwitchedOff) {
+// An entry costing nothing never reaches the list: the game refuses the configuration holding it
+// (check_config_test), so every configured entry is offered, in order, without an error.
+TEST_F(RedeemTest, TheListOffersEveryEntryInOrder) {
     std::vector<std::string> errors;
     engine::log::SetSink([&](engine::log::Level level, std::string_view line) {
         if (level == engine::log::Level::Error) errors.emplace_back(line);
@@ -35,9 +37,8 @@ TEST_F(RedeemTest, TheListLeavesOutFaultyEntriesAndTasksWhenSwitchedOff) {
     for (const auto& entry : redeem->GetRedeemShowList()) ids.push_back(entry.redeemId);
     engine::log::SetSink({});
     // The desktop host's A/B content turns task entries on.
-    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("entry 4"), std::string::npos);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(RedeemTest, ProgressCountsAtomsForDiamondsAndLevelsForTasks) {
@@ -52,7 +53,7 @@ TEST_F(RedeemTest, ProgressCountsAtomsForDiamondsAndLevelsForTasks) {
     EXPECT_EQ(task.curCount, 40);
     EXPECT_EQ(task.target, 17);
     EXPECT_EQ(task.tabIcon, "ui://Redeems/ico_Task");
-    EXPECT_EQ(redeem->minTargetDiamond(), 0);
+    EXPECT_EQ(redeem->minTargetDiamond(), 10);
     EXPECT_EQ(redeem->minTargetCash(), 70);
 }
 

@@ -25,6 +25,21 @@ void CheckRecord(const nlohmann::json& value, const nlohmann::json& shape, const
 
 }  // namespace
 
+nlohmann::json Conformed(const nlohmann::json& value, const nlohmann::json& shape) {
+    if (!SameKind(value, shape)) return shape;
+    if (shape.is_array() && !shape.empty()) {
+        nlohmann::json elements = nlohmann::json::array();
+        for (const auto& element : value) elements.push_back(Conformed(element, shape[0]));
+        return elements;
+    }
+    if (!shape.is_object()) return value;
+    const bool keyed = shape.size() == 1 && shape.contains("*");
+    nlohmann::json members = keyed ? nlohmann::json::object() : shape;
+    for (const auto& [name, member] : value.items())
+        if (keyed || shape.contains(name)) members[name] = Conformed(member, keyed ? shape["*"] : shape[name]);
+    return members;
+}
+
 std::string TypeName(const nlohmann::json& value) {
     if (value.is_number_integer()) return "an integer";
     if (value.is_number()) return "a number";

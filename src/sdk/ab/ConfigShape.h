@@ -20,6 +20,10 @@ using ConfigProblems = std::vector<ConfigProblem>;
 void CheckShape(const nlohmann::json& value, const nlohmann::json& shape, const std::string& at,
                 ConfigProblems& problems);
 
+// `value` with every member the shape does not know left out and every missing or mistyped one
+// replaced by the shape's own, so a record can be read from it and the rules of its sound parts run.
+nlohmann::json Conformed(const nlohmann::json& value, const nlohmann::json& shape);
+
 // The JSON name of a value's type, as problems name it ("an integer", "a list" ...).
 std::string TypeName(const nlohmann::json& value);
 

@@ -2,67 +2,29 @@
 
 #include <algorithm>
 #include <functional>
-#include <numeric>
-#include <sstream>
 
 #include "engine/JsonNumbers.h"
-#include "engine/Log.h"
-#include "presenter/util/Base64.h"
-#include "presenter/util/Util.h"
-#include "sdk/ab/GameCoreConfig.h"
+#include "sdk/ab/CoreConfigRules.h"
 
 namespace Quarn {
 namespace {
 
-std::string Number(double value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
+// A repeat merge pays gold with the chance the diamond and skin brackets leave: any diamond bracket
+// can meet any skin bracket, so the largest diamond chance with each skin chance must leave at least 0.
+void CheckGoldChance(const std::vector<ResetCombineConfig>& diamond, const std::vector<ResetCombineConfig>& skin,
+                     Rules& r) {
+    const auto most = std::max_element(diamond.begin(), diamond.end(), [](const auto& a, const auto& b) {
+        return a.probability < b.probability;
+    });
+    if (most == diamond.end()) return;
+    const auto row = static_cast<std::size_t>(most - diamond.begin());
+    const std::string mostAt = Child(Child("/diamondCombineConfig", row), "probability");
+    for (std::size_t i = 0; i < skin.size(); ++i)
+        if (most->probability + skin[i].probability > 1)
+            r.Problem(Child(Child("/skinCombineConfig", i), "probability"),
+                      Number(skin[i].probability) + " with " + Number(most->probability) + " at " + mostAt +
+                          " is above 1: gold would get a negative chance");
 }
-
-class Rules {
-public:
-    explicit Rules(ConfigProblems& problems) : problems_(problems) {}
-
-    void Problem(const std::string& at, const std::string& what) { problems_.push_back({at, what}); }
-
-    // Brackets and levels are found by the first threshold above a value: each must climb.
-    template <class Row, class Key>
-    void Ascending(const std::vector<Row>& rows, const std::string& at, const char* member, Key key) {
-        if (rows.empty()) Problem(at, "is empty; the lookups need at least one row");
-        for (std::size_t i = 1; i < rows.size(); ++i) {
-            const double before = static_cast<double>(key(rows[i - 1])), now = static_cast<double>(key(rows[i]));
-            if (now <= before)
-                Problem(RowMember(at, i, member), Number(now) + " is not above the previous " + Number(before));
-        }
-    }
-
-    template <class T>
-    void Ascending(const std::vector<T>& values, const std::string& at) {
-        Ascending(values, at, nullptr, [](T v) { return v; });
-    }
-
-    // A weighted draw needs weights that are not negative and, unless drawing nothing is a choice, not all 0.
-    void Weights(const std::vector<int>& weights, const std::string& at, bool mayDrawNothing = false) {
-        for (std::size_t i = 0; i < weights.size(); ++i)
-            if (weights[i] < 0) Problem(Child(at, i), "weight " + std::to_string(weights[i]) + " is negative");
-        if (!mayDrawNothing && std::accumulate(weights.begin(), weights.end(), 0LL) <= 0)
-            Problem(at, "weights have no positive sum");
-    }
-
-    // The index drawn from `weights` reads a list of `available` entries.
-    void Fits(std::size_t size, std::size_t available, const std::string& at, const std::string& reader) {
-        if (size > available)
-            Problem(at, std::to_string(size) + " entries but " + reader + " has only " + std::to_string(available));
-    }
-
-    static std::string RowMember(const std::string& at, std::size_t row, const char* member) {
-        return member ? Child(Child(at, row), member) : Child(at, row);
-    }
-
-private:
-    ConfigProblems& problems_;
-};
 
 void CheckBrackets(const GameCoreConfig& c, Rules& r) {
     const std::pair<const char*, const std::vector<ResetCombineConfig>*> tables[] = {
@@ -76,8 +38,12 @@ void CheckBrackets(const GameCoreConfig& c, Rules& r) {
             if (p < 0 || p > 1) r.Problem(Child(Child(at, i), "probability"), Number(p) + " is outside 0 to 1");
         }
     }
-    if (c.miscelConfig.diamond_limit <= 0) r.Problem("/miscelConfig/diamond_limit", "must be above 0");
-    if (c.miscelConfig.gold_limit <= 0) r.Problem("/miscelConfig/gold_limit", "must be above 0");
+    CheckGoldChance(c.diamondCombineConfig, c.skinCombineConfig, r);
+}
+
+void CheckLimits(const MiscelConfig& m, Rules& r) {
+    if (m.diamond_limit <= 0) r.Problem("/miscelConfig/diamond_limit", "must be above 0");
+    if (m.gold_limit <= 0) r.Problem("/miscelConfig/gold_limit", "must be above 0");
 }
 
 // The multiplier strip: the drawn index picks a step.
@@ -92,14 +58,20 @@ void CheckMultipliers(const std::vector<StepConfig>& rows, const std::vector<dou
     }
 }
 
-void CheckGeneration(const GameCoreConfig& c, Rules& r) {
+void CheckCreation(const GameCoreConfig& c, Rules& r) {
     r.Ascending(c.blockCreatConfig, "/blockCreatConfig", "level", [](const BlockCreatConfig& row) { return row.level; });
     for (std::size_t i = 0; i < c.blockCreatConfig.size(); ++i) {
         const std::string at = Child(Child("/blockCreatConfig", i), "creatblock");
         r.Weights(c.blockCreatConfig[i].creatblock, at);
         r.Fits(c.blockCreatConfig[i].creatblock.size(), c.block.size(), at, "block");
     }
+}
+
+void CheckRules(const GameCoreConfig& c, Rules& r) {
     r.Ascending(c.blockRulesConfig, "/blockRulesConfig", "level", [](const BlockRulesConfig& row) { return row.level; });
+}
+
+void CheckProps(const GameCoreConfig& c, Rules& r) {
     r.Ascending(c.blockPropConfig, "/blockPropConfig");
     if (c.propConfig.size() < 3) r.Problem("/propConfig", "needs a row for each of level-up, lightning and rainbow");
     for (std::size_t i = 0; i < c.propConfig.size(); ++i) {
@@ -110,7 +82,7 @@ void CheckGeneration(const GameCoreConfig& c, Rules& r) {
     }
 }
 
-void CheckSpin(const GameCoreConfig& c, Rules& r) {
+void CheckSpinKinds(const GameCoreConfig& c, Rules& r) {
     r.Ascending(c.spinStepHeadConfig, "/spinStepHeadConfig");
     if (c.spinStepConfig.size() < 3) r.Problem("/spinStepConfig", "needs a row for each of diamonds, gold and skin");
     for (std::size_t i = 0; i < c.spinStepConfig.size() && i < 3; ++i) {
@@ -121,18 +93,20 @@ void CheckSpin(const GameCoreConfig& c, Rules& r) {
         for (std::size_t j = 0; j < weight.size(); ++j)
             if (weight[j] < 0) r.Problem(Child(at, j), "weight is negative");
     }
-    const auto amounts = [&](const std::vector<SpinStepConfig>& rows, const std::vector<double>& heads,
-                             const std::string& at, const std::string& headsAt) {
-        r.Ascending(rows, at, "id", [](const SpinStepConfig& row) { return row.id; });
-        if (heads.empty()) r.Problem(headsAt, "is empty; every segment needs an amount");
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const std::string weight = Child(Child(at, i), "weight");
-            r.Weights(rows[i].weight, weight);
-            r.Fits(rows[i].weight.size(), heads.size(), weight, headsAt.substr(1));
-        }
-    };
-    amounts(c.spinGoldConfig, c.spinGoldHeadConfig, "/spinGoldConfig", "/spinGoldHeadConfig");
-    amounts(c.spinDiamondConfig, c.spinDiamondHeadConfig, "/spinDiamondConfig", "/spinDiamondHeadConfig");
+}
+
+void CheckSpinAmounts(const std::vector<SpinStepConfig>& rows, const std::vector<double>& heads, const std::string& at,
+                      const std::string& headsAt, Rules& r) {
+    r.Ascending(rows, at, "id", [](const SpinStepConfig& row) { return row.id; });
+    if (heads.empty()) r.Problem(headsAt, "is empty; every segment needs an amount");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string weight = Child(Child(at, i), "weight");
+        r.Weights(rows[i].weight, weight);
+        r.Fits(rows[i].weight.size(), heads.size(), weight, headsAt.substr(1));
+    }
+}
+
+void CheckWheel(const GameCoreConfig& c, Rules& r) {
     for (std::size_t i = 0; i < c.spinItemConfig.type.size(); ++i) {
         const std::string& kind = c.spinItemConfig.type[i];
         if (kind != "gold" && kind != "diomd" && kind != "skin")
@@ -140,27 +114,69 @@ void CheckSpin(const GameCoreConfig& c, Rules& r) {
     }
 }
 
-void CheckSkinChips(const SkinChipConfig& s, Rules& r) {
-    r.Ascending(s.stepList, "/skinChip/stepList");
-    r.Ascending(s.config, "/skinChip/config", "progress",
-                [](const SkinChipConfig::CountWeightItem& row) { return row.progress; });
-    for (std::size_t i = 0; i < s.config.size(); ++i) {
-        const std::string at = Child(Child("/skinChip/config", i), "weight");
-        // All 0 is how a progress band gives no chips at all.
-        r.Weights(s.config[i].weight, at, true);
-        r.Fits(s.config[i].weight.size(), s.rewardCountList.size(), at, "skinChip/rewardCountList");
-    }
+// A group of rules runs when none of the members it reads has a problem of shape or number.
+struct RuleGroup {
+    std::vector<std::string> reads;
+    std::function<void(const GameCoreConfig&, Rules&)> check;
+};
+
+// The board's tables are checked whole; the catalogue and the skins entry by entry, since an entry
+// stands alone.
+std::vector<RuleGroup> RuleGroups(const GameCoreConfig& config) {
+    std::vector<RuleGroup> groups = {
+        {{"/diamondCombineConfig", "/goldCombineConfig", "/skinCombineConfig"}, CheckBrackets},
+        {{"/miscelConfig"}, [](const GameCoreConfig& c, Rules& r) { CheckLimits(c.miscelConfig, r); }},
+        {{"/diamondConfig", "/diamondStepConfig"},
+         [](const GameCoreConfig& c, Rules& r) {
+             CheckMultipliers(c.diamondConfig, c.diamondStepConfig, "/diamondConfig", "/diamondStepConfig", r);
+         }},
+        {{"/goldConfig", "/goldStepConfig"},
+         [](const GameCoreConfig& c, Rules& r) {
+             CheckMultipliers(c.goldConfig, c.goldStepConfig, "/goldConfig", "/goldStepConfig", r);
+         }},
+        {{"/blockCreatConfig", "/block"}, CheckCreation},
+        {{"/blockRulesConfig"}, CheckRules},
+        {{"/blockPropConfig", "/propConfig"}, CheckProps},
+        {{"/spinStepHeadConfig", "/spinStepConfig"}, CheckSpinKinds},
+        {{"/spinGoldConfig", "/spinGoldHeadConfig"},
+         [](const GameCoreConfig& c, Rules& r) {
+             CheckSpinAmounts(c.spinGoldConfig, c.spinGoldHeadConfig, "/spinGoldConfig", "/spinGoldHeadConfig", r);
+         }},
+        {{"/spinDiamondConfig", "/spinDiamondHeadConfig"},
+         [](const GameCoreConfig& c, Rules& r) {
+             CheckSpinAmounts(c.spinDiamondConfig, c.spinDiamondHeadConfig, "/spinDiamondConfig",
+                              "/spinDiamondHeadConfig", r);
+         }},
+        {{"/spinItemConfig"}, CheckWheel},
+        {{"/skinChip/stepList"},
+         [](const GameCoreConfig& c, Rules& r) { r.Ascending(c.skinChip.stepList, "/skinChip/stepList"); }},
+        {{"/skinChip/rewardCountList", "/skinChip/config"},
+         [](const GameCoreConfig& c, Rules& r) { CheckChipDraw(c.skinChip, r); }},
+        {{"/redeems/scales"}, [](const GameCoreConfig& c, Rules& r) { CheckRedeemScales(c.redeems, r); }},
+    };
+    for (const auto& [key, entry] : config.redeems.redeemList)
+        groups.push_back({{Child("/redeems/redeemList", key)},
+                          [&key, &entry](const GameCoreConfig&, Rules& r) { CheckRedeemEntry(key, entry, r); }});
     const std::pair<const char*, const std::vector<SkinChipConfig::SkinChipMeta>*> games[] = {
-        {"gameML", &s.gameML}, {"gameFF", &s.gameFF}, {"gameRB", &s.gameRB}, {"gameLOL", &s.gameLOL},
-        {"gamePM", &s.gamePM}, {"gameBS", &s.gameBS}, {"gameLM", &s.gameLM}, {"gameCC", &s.gameCC},
-        {"gameCD", &s.gameCD}};
+        {"gameML", &config.skinChip.gameML}, {"gameFF", &config.skinChip.gameFF}, {"gameRB", &config.skinChip.gameRB},
+        {"gameLOL", &config.skinChip.gameLOL}, {"gamePM", &config.skinChip.gamePM}, {"gameBS", &config.skinChip.gameBS},
+        {"gameLM", &config.skinChip.gameLM}, {"gameCC", &config.skinChip.gameCC}, {"gameCD", &config.skinChip.gameCD}};
     for (const auto& [name, skins] : games)
         for (std::size_t i = 0; i < skins->size(); ++i) {
-            const std::string at = Child(Child(Child("/skinChip", name), i), "weights");
-            for (std::size_t j = 0; j < (*skins)[i].weights.size(); ++j)
-                if ((*skins)[i].weights[j] < 0) r.Problem(Child(at, j), "weight is negative");
-            r.Fits(s.stepList.size(), (*skins)[i].weights.size(), "/skinChip/stepList", at.substr(1));
+            const std::string at = Child(Child("/skinChip", name), i);
+            groups.push_back({{at, "/skinChip/stepList"}, [at, i, &skin = (*skins)[i]](const GameCoreConfig& c, Rules& r) {
+                                  CheckSkin(c.skinChip, skin, i, at, r);
+                              }});
         }
+    return groups;
+}
+
+// One pointer at or below the other: a problem there leaves the member unreadable.
+bool Touches(const std::string& problem, const std::string& member) {
+    const auto within = [](const std::string& inner, const std::string& outer) {
+        return inner.compare(0, outer.size(), outer) == 0 && (inner.size() == outer.size() || inner[outer.size()] == '/');
+    };
+    return within(problem, member) || within(member, problem);
 }
 
 }  // namespace
@@ -168,21 +184,24 @@ void CheckSkinChips(const SkinChipConfig& s, Rules& r) {
 ConfigProblems CheckGameCoreConfig(const nlohmann::json& document) {
     ConfigProblems problems;
     CheckShape(document, GameCoreConfigShape(), "", problems);
-    // Numbers are matched to the members that read them, and the tables' own rules are read off the
-    // record: both need the right shape first.
-    if (!problems.empty()) return problems;
-    for (const auto& number : engine::NumberProblems<GameCoreConfig>(document)) problems.push_back({number.pointer, number.what});
-    if (!problems.empty()) return problems;
-    const GameCoreConfig config = document.get<GameCoreConfig>();
+    // The rules read a record: it is read from a copy whose broken values are neutral ones, and each
+    // group of rules runs unless it reads a broken value, so one pass names every problem.
+    nlohmann::json readable = Conformed(document, GameCoreConfigShape());
+    for (const auto& number : engine::NumberProblems<GameCoreConfig>(readable)) {
+        problems.push_back({number.pointer, number.what});
+        readable[nlohmann::json::json_pointer(number.pointer)] = 0;
+    }
+    const ConfigProblems broken = problems;
+    const GameCoreConfig config = readable.get<GameCoreConfig>();
     Rules rules(problems);
-    CheckBrackets(config, rules);
-    CheckMultipliers(config.diamondConfig, config.diamondStepConfig, "/diamondConfig", "/diamondStepConfig", rules);
-    CheckMultipliers(config.goldConfig, config.goldStepConfig, "/goldConfig", "/goldStepConfig", rules);
-    CheckGeneration(config, rules);
-    CheckSpin(config, rules);
-    CheckSkinChips(config.skinChip, rules);
+    for (const RuleGroup& group : RuleGroups(config)) {
+        const bool readableGroup = std::none_of(broken.begin(), broken.end(), [&](const ConfigProblem& p) {
+            return std::any_of(group.reads.begin(), group.reads.end(),
+                               [&](const std::string& member) { return Touches(p.pointer, member); });
+        });
+        if (readableGroup) group.check(config, rules);
+    }
     return problems;
 }
-
 
 }  // namespace Quarn

@@ -11,7 +11,8 @@
 
 namespace Quarn {
 
-// Every problem of the document, in document order of its tables; none when the game can play on it.
+// Every problem of the document in one pass: shape and numbers first, then the rules of every part
+// whose members can be read; none when the game can play on it.
 ConfigProblems CheckGameCoreConfig(const nlohmann::json& document);
 
 // The shape of a numeric configuration (see ConfigShape.h).
