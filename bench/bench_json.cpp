@@ -2,6 +2,7 @@
 // record's history): ParseJson's checks should cost a constant factor, whatever the length.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>

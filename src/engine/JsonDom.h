@@ -1,7 +1,7 @@
 #pragma once
 // The value ParseJson builds from the parser's events, refusing nesting deeper than a cap and a key
-// given twice in one object as it goes. Each event costs the same whatever the size of the values
-// around it, so a parse is linear in the text.
+// given twice in one object as it goes. No event walks back over the values already read, so a parse
+// is linear in the text.
 #include <cstddef>
 #include <string>
 #include <utility>
