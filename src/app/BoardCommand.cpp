@@ -1,11 +1,12 @@
 #include "app/BoardCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <iostream>
-#include <iterator>
 
+#include "app/BoardInput.h"
 #include "app/BoardScenario.h"
 
 namespace app {
@@ -29,10 +30,9 @@ CLI::App* AddBoardCommand(CLI::App& cli, BoardOptions& options) {
 }
 
 int RunBoard(const BoardOptions& options) {
-    const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
     BoardScenario scenario;
     try {
-        scenario = ParseScenario(text);
+        scenario = ParseScenario(ReadScenarioText(std::cin));
     } catch (const ScenarioError& e) {
         return Fail(e.what(), 2);
     }
@@ -42,13 +42,18 @@ int RunBoard(const BoardOptions& options) {
     session.assetsDir = options.assets;
     session.log = options.log;
     try {
-        RunScenario(scenario, session, options.trace,
-                    [](const nlohmann::ordered_json& line) { std::cout << line.dump() << '\n'; });
+        // Each line is out before the next shot is read: whoever writes the shots may wait for it.
+        ScenarioPlay play(scenario, session, options.trace,
+                          [](const nlohmann::ordered_json& line) { std::cout << line.dump() << std::endl; });
+        for (const BoardShot& shot : scenario.shots) play.Play(shot);
+        std::size_t played = scenario.shots.size();
+        for (auto line = ReadShotLine(std::cin); line; line = ReadShotLine(std::cin)) play.Play(ParseShot(*line, played++));
+    } catch (const ScenarioError& e) {
+        return Fail(e.what(), 2);
     } catch (const std::exception& e) {
         std::cout.flush();
         return Fail(e.what(), 1);
     }
-    std::cout.flush();
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "app/BoardScenario.h"
 
 #include <random>
+#include <utility>
 
 #include "app/Boot.h"
 #include "app/Onboarded.h"
@@ -161,28 +162,35 @@ BoardValues BoardSession::Values() {
     return values;
 }
 
-std::vector<ShotResult> RunScenario(const BoardScenario& scenario, const BoardSessionOptions& options, bool trace,
-                                    const std::function<void(const nlohmann::ordered_json&)>& line) {
-    BoardSession session(options);
-    session.Load(scenario.board, scenario.waiting, scenario.gamepower);
-    int shot = 0, pass = 0;
-    if (trace && line)
-        session.board().onMergePass = [&](const std::vector<RUVU::MergeGroupTrace>& groups) {
+ScenarioPlay::ScenarioPlay(const BoardScenario& scenario, const BoardSessionOptions& options, bool trace,
+                           LineSink line)
+    : session_(options), line_(std::move(line)) {
+    session_.Load(scenario.board, scenario.waiting, scenario.gamepower);
+    if (trace && line_)
+        session_.board().onMergePass = [this](const std::vector<RUVU::MergeGroupTrace>& groups) {
             nlohmann::ordered_json list = nlohmann::ordered_json::array();
             for (const auto& group : groups) {
                 nlohmann::ordered_json cells = nlohmann::ordered_json::array();
                 for (const auto& cell : group.cells) cells.push_back({cell.x, cell.y});
                 list.push_back({{"cells", cells}, {"target", {group.target.x, group.target.y}}, {"value", group.value}});
             }
-            line({{"shot", shot}, {"pass", ++pass}, {"groups", list}});
+            line_({{"shot", shot_}, {"pass", ++pass_}, {"groups", list}});
         };
+}
+
+ShotResult ScenarioPlay::Play(const BoardShot& shot) {
+    pass_ = 0;
+    ShotResult result = session_.Shoot(shot.column, shot.next);
+    if (line_) line_(ToJson(result));
+    ++shot_;
+    return result;
+}
+
+std::vector<ShotResult> RunScenario(const BoardScenario& scenario, const BoardSessionOptions& options, bool trace,
+                                    const LineSink& line) {
+    ScenarioPlay play(scenario, options, trace, line);
     std::vector<ShotResult> results;
-    for (const BoardShot& planned : scenario.shots) {
-        pass = 0;
-        results.push_back(session.Shoot(planned.column, planned.next));
-        if (line) line(ToJson(results.back()));
-        ++shot;
-    }
+    for (const BoardShot& shot : scenario.shots) results.push_back(play.Play(shot));
     return results;
 }
 

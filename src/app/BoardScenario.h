@@ -2,6 +2,7 @@
 // The scriptable board: the real board game in a headless app on the virtual clock, played by real
 // touches on the shooter's input area. `mergeup board` and the scenario tests both play through it.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -43,8 +44,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Throws ScenarioError.
+// Throws ScenarioError. Without `shots`, the scenario has none of its own (they may follow it, one a
+// line).
 BoardScenario ParseScenario(const std::string& text);
+// One shot as a line of its own, the scenario's shot number `index` (named so in a refusal); throws
+// ScenarioError.
+BoardShot ParseShot(const std::string& text, std::size_t index);
 
 struct ShotResult {
     int shot = 0;
@@ -104,9 +109,28 @@ private:
     int shots_ = 0;
 };
 
-// Plays every shot; `line` receives each output line (with `trace`, a line per merge pass before
+using LineSink = std::function<void(const nlohmann::ordered_json&)>;
+
+// A scenario played a shot at a time: its board loaded, then each shot as it comes. `line` receives
+// each output line (with `trace`, a line per merge pass before the shot's own line).
+class ScenarioPlay {
+public:
+    ScenarioPlay(const BoardScenario& scenario, const BoardSessionOptions& options, bool trace, LineSink line);
+    ScenarioPlay(const ScenarioPlay&) = delete;
+    ScenarioPlay& operator=(const ScenarioPlay&) = delete;
+
+    ShotResult Play(const BoardShot& shot);
+
+private:
+    BoardSession session_;
+    LineSink line_;
+    int shot_ = 0;
+    int pass_ = 0;
+};
+
+// Plays every shot of the scenario; `line` receives each output line (with `trace`, a line per merge pass before
 // the shot's own line).
 std::vector<ShotResult> RunScenario(const BoardScenario& scenario, const BoardSessionOptions& options, bool trace,
-                                    const std::function<void(const nlohmann::ordered_json&)>& line = {});
+                                    const LineSink& line = {});
 
 }  // namespace app

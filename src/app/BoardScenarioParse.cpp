@@ -62,28 +62,36 @@ BoardValues Board(const json& rows) {
     return board;
 }
 
+BoardShot Shot(const json& value, const std::string& field) {
+    if (!value.is_object()) Fail(field, "must be an object");
+    OnlyMembers(value, {"column", "next"}, field + ".");
+    BoardShot shot;
+    const int64_t column = Integer(Member(value, "column", field + ".column"), field + ".column");
+    if (column < 0 || column > 4) Fail(field + ".column", std::to_string(column) + " is outside 0 to 4");
+    shot.column = static_cast<int>(column);
+    if (value.contains("next")) shot.next = BlockValue(value["next"], field + ".next");
+    return shot;
+}
+
+std::string ShotField(std::size_t index) { return "shots[" + std::to_string(index) + "]"; }
+
 std::vector<BoardShot> Shots(const json& list) {
     if (!list.is_array()) Fail("shots", "must be a list");
     std::vector<BoardShot> shots;
-    for (std::size_t k = 0; k < list.size(); ++k) {
-        const std::string field = "shots[" + std::to_string(k) + "]";
-        if (!list[k].is_object()) Fail(field, "must be an object");
-        OnlyMembers(list[k], {"column", "next"}, field + ".");
-        BoardShot shot;
-        const int64_t column = Integer(Member(list[k], "column", field + ".column"), field + ".column");
-        if (column < 0 || column > 4) Fail(field + ".column", std::to_string(column) + " is outside 0 to 4");
-        shot.column = static_cast<int>(column);
-        if (list[k].contains("next")) shot.next = BlockValue(list[k]["next"], field + ".next");
-        shots.push_back(shot);
-    }
+    for (std::size_t k = 0; k < list.size(); ++k) shots.push_back(Shot(list[k], ShotField(k)));
     return shots;
+}
+
+json Document(const std::string& text, const std::string& field) {
+    json document = engine::ParseJsonOrDiscarded(text);
+    if (document.is_discarded()) throw ScenarioError(field + ": not JSON");
+    return document;
 }
 
 }  // namespace
 
 BoardScenario ParseScenario(const std::string& text) {
-    const json scenario = engine::ParseJsonOrDiscarded(text);
-    if (scenario.is_discarded()) throw ScenarioError("scenario: not JSON");
+    const json scenario = Document(text, "scenario");
     if (!scenario.is_object()) throw ScenarioError("scenario: must be an object");
     OnlyMembers(scenario, {"board", "waiting", "gamepower", "shots"}, "");
     BoardScenario parsed;
@@ -92,8 +100,13 @@ BoardScenario ParseScenario(const std::string& text) {
     const int64_t power = Integer(Member(scenario, "gamepower", "gamepower"), "gamepower");
     if (power < 0 || power > 1000) Fail("gamepower", std::to_string(power) + " is outside 0 to 1000");
     parsed.gamepower = static_cast<int>(power);
-    parsed.shots = Shots(Member(scenario, "shots", "shots"));
+    if (scenario.contains("shots")) parsed.shots = Shots(scenario["shots"]);
     return parsed;
+}
+
+BoardShot ParseShot(const std::string& text, std::size_t index) {
+    const std::string field = ShotField(index);
+    return Shot(Document(text, field), field);
 }
 
 nlohmann::ordered_json ToJson(const ShotResult& result) {

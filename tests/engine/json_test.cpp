@@ -32,6 +32,7 @@ TEST(ParseJson, RefusesAKeyGivenTwiceInOneObjectNamingItsPath) {
         {R"({"a": {"b": 1, "c": [], "b": 2}})", "/a/b"},
         {R"([0, {"x": 1}, [[]], {"y": [{"x": 1}], "x": 1, "x": 2}])", "/3/x"},
         {R"({"list": [[1, 2], {"a~/b": 1, "a~/b": {}}]})", "/list/1/a~0~1b"},
+        {R"({"z": 1, "a": [{"k": 1}, {"k": [], "k": 2}], "b": 0})", "/a/1/k"},
     };
     const auto refusal = [](auto parse) -> std::string {
         try {

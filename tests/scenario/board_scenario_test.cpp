@@ -2,6 +2,11 @@
 // scenario prints.
 #include "board_fixture.h"
 
+#include <sstream>
+#include <utility>
+
+#include "app/BoardInput.h"
+
 namespace {
 
 using namespace board_test;
@@ -60,6 +65,49 @@ TEST(BoardScenario, ParsesTheShotsAndTheirNextValues) {
     EXPECT_EQ(scenario.shots[0].next, 4);
     EXPECT_EQ(scenario.shots[1].column, 2);
     EXPECT_FALSE(scenario.shots[1].next.has_value());
+}
+
+TEST(BoardScenario, AShotOnALineOfItsOwnIsNamedByItsNumber) {
+    EXPECT_EQ(app::ParseShot(R"({"column": 3, "next": 8})", 4).next, 8);
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"column": 7})", "shots[4].column: 7 is outside 0 to 4"},
+        {R"({"column": 1)", "shots[4]: not JSON"},
+        {"[1]", "shots[4]: must be an object"},
+        {R"({"column": 1, "nxt": 4})", "shots[4].nxt: unknown member"},
+    };
+    for (const auto& [text, error] : refused) {
+        SCOPED_TRACE(text);
+        try {
+            app::ParseShot(text, 4);
+            ADD_FAILURE() << "accepted";
+        } catch (const app::ScenarioError& e) {
+            EXPECT_EQ(std::string(e.what()), error);
+        }
+    }
+    EXPECT_TRUE(app::ParseScenario(Valid(R"(, "shots": [{"column": 1, "next": 4}, {"column": 2}])", "")).shots.empty());
+}
+
+// The scenario ends on the line where its outermost value closes, brackets in strings aside; the
+// shot lines after it are read one at a time, blank lines skipped.
+TEST(BoardInput, ReadsTheScenarioThenOneShotALine) {
+    const struct {
+        std::string input, scenario;
+        std::vector<std::string> shots;
+    } cases[] = {
+        {"{\"a\": \"}\\\"]\",\n \"b\": [1]}  \n{\"column\": 1}\n\n  {\"column\": 2}\n",
+         "{\"a\": \"}\\\"]\",\n \"b\": [1]}  \n", {"{\"column\": 1}", "  {\"column\": 2}"}},
+        {"\n{\"a\": 1}", "\n{\"a\": 1}\n", {}},
+        {"5\n{\"column\": 1}\n", "5\n", {"{\"column\": 1}"}},
+        {"{\"a\": [1,\n", "{\"a\": [1,\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        std::istringstream in(c.input);
+        EXPECT_EQ(app::ReadScenarioText(in), c.scenario);
+        std::vector<std::string> shots;
+        while (auto line = app::ReadShotLine(in)) shots.push_back(*line);
+        EXPECT_EQ(shots, c.shots);
+    }
 }
 
 // With the trace, each merge pass prints its groups (cells in the order the search met them) before
