@@ -154,9 +154,9 @@ std::vector<RuleGroup> RuleGroups(const GameCoreConfig& config) {
          [](const GameCoreConfig& c, Rules& r) { CheckChipDraw(c.skinChip, r); }},
         {{"/redeems/scales"}, [](const GameCoreConfig& c, Rules& r) { CheckRedeemScales(c.redeems, r); }},
     };
-    for (const auto& [key, entry] : config.redeems.redeemList)
-        groups.push_back({{Child("/redeems/redeemList", key)},
-                          [&key, &entry](const GameCoreConfig&, Rules& r) { CheckRedeemEntry(key, entry, r); }});
+    for (const auto& item : config.redeems.redeemList)
+        groups.push_back({{Child("/redeems/redeemList", item.first)},
+                          [&item](const GameCoreConfig&, Rules& r) { CheckRedeemEntry(item.first, item.second, r); }});
     const std::pair<const char*, const std::vector<SkinChipConfig::SkinChipMeta>*> games[] = {
         {"gameML", &config.skinChip.gameML}, {"gameFF", &config.skinChip.gameFF}, {"gameRB", &config.skinChip.gameRB},
         {"gameLOL", &config.skinChip.gameLOL}, {"gamePM", &config.skinChip.gamePM}, {"gameBS", &config.skinChip.gameBS},
