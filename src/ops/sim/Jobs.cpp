@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -17,6 +18,7 @@
 
 #include "engine/Log.h"
 #include "ops/sim/BotPlayer.h"
+#include "ops/sim/ProgressLine.h"
 
 namespace ops {
 namespace {
@@ -96,11 +98,12 @@ void EndWithParent(pid_t parent) {
     _exit(code);
 }
 
-void DrawBar(int64_t done, int64_t total) {
-    constexpr int kWidth = 40;
-    const int filled = total ? static_cast<int>(done * kWidth / total) : kWidth;
-    std::fprintf(stderr, "\r[%s%s] %lld/%lld players", std::string(filled, '#').c_str(),
-                 std::string(kWidth - filled, '.').c_str(), static_cast<long long>(done), static_cast<long long>(total));
+// Redrawn in place; a shorter line than the last is padded, so no old characters stay behind.
+void DrawBar(int64_t done, int64_t total, std::chrono::steady_clock::time_point start, int& widest) {
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string line = ProgressLine(done, total, elapsed);
+    widest = std::max(widest, static_cast<int>(line.size()));
+    std::fprintf(stderr, "\r%-*s", widest, line.c_str());
     std::fflush(stderr);
 }
 
@@ -129,12 +132,14 @@ std::vector<PlayerRow> PlayPlayers(const BotBoardFactory& factory, const SimSett
     }
     close(fds[1]);
     int64_t done = 0;
-    if (progress) DrawBar(done, range.count);
+    const auto start = std::chrono::steady_clock::now();
+    int widest = 0;
+    if (progress) DrawBar(done, range.count, start, widest);
     for (char buffer[256];;) {
         const ssize_t got = read(fds[0], buffer, sizeof buffer);
         if (got <= 0) break;
         done += got;
-        if (progress) DrawBar(done, range.count);
+        if (progress) DrawBar(done, range.count, start, widest);
     }
     close(fds[0]);
     if (progress) std::fprintf(stderr, "\n");
