@@ -119,6 +119,8 @@ TEST(CheckConfig, EachTableThatBreaksTheGameIsNamedByItsLines) {
         {"negative payout", {replace("/redeems/redeemList/4/rewardVal", -50)},
          {"/redeems/redeemList/4/rewardVal: is negative"}},
         {"negative scale", {replace("/redeems/scales/2", -2)}, {"/redeems/scales/2: -2 is negative"}},
+        {"payout too large", {replace("/redeems/scales/1", 1e15), replace("/redeems/redeemList/4/rewardVal", 100000)},
+         {"/redeems/redeemList/4/rewardVal: times 1e+15 at /redeems/scales/1 is more than a payout counts"}},
         {"negative chips", {replace("/skinChip/rewardCountList/1", -20000)},
          {"/skinChip/rewardCountList/1: -20000 is not above 0"}},
         {"no need", {replace("/skinChip/gameML/0/collectChip", 0)}, {"/skinChip/gameML/0/collectChip: 0 is not above 0.1"}},

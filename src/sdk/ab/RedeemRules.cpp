@@ -34,11 +34,18 @@ void CheckRedeemEntry(const std::string& key, const RedeemConfig::ItemMeta& entr
     if (entry.rewardVal < 0) rules.Problem(Child(at, "rewardVal"), "is negative: the card would show a negative payout");
 }
 
+// A card shows the entry's payout times its game's scale as a whole number of 64 bits.
 void CheckRedeemScales(const RedeemConfig& redeems, Rules& rules) {
-    for (std::size_t i = 0; i < redeems.scales.size(); ++i)
-        if (redeems.scales[i] < 0)
-            rules.Problem(Child("/redeems/scales", i),
-                          Number(redeems.scales[i]) + " is negative: the game's cards would show negative payouts");
+    constexpr double kMostPayout = 9.2e18;
+    for (std::size_t i = 0; i < redeems.scales.size(); ++i) {
+        const double scale = redeems.scales[i];
+        if (scale < 0)
+            rules.Problem(Child("/redeems/scales", i), Number(scale) + " is negative: the game's cards would show negative payouts");
+        for (const auto& item : redeems.redeemList)
+            if (scale * static_cast<double>(item.second.rewardVal) >= kMostPayout)
+                rules.Problem(Child(Child("/redeems/redeemList", item.first), "rewardVal"),
+                              "times " + Number(scale) + " at " + Child("/redeems/scales", i) + " is more than a payout counts");
+    }
 }
 
 }  // namespace Quarn
