@@ -330,10 +330,11 @@ TEST_F(PrefsTest, AFailedCommitIsKeptLoggedOnceAndRetriedUntilItLands) {
         usleep(100000);
     }
     prefs.WaitForCommit();
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
-    signal(SIGXFSZ, oldHandler);
+    // Looked at while the limit holds: once it is lifted the writer's retry may land at any moment.
     EXPECT_EQ(errors_.size(), 1u) << (errors_.empty() ? "" : errors_.back());
     EXPECT_FALSE(RawRows(file()).contains("big4"));
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    signal(SIGXFSZ, oldHandler);
 
     // No further Save: the retry alone brings the kept changes in.
     for (int wait = 0; wait < 200 && !RawRows(file()).contains("big4"); ++wait) usleep(50000);
