@@ -10,22 +10,9 @@
 
 #include "engine/render/Fonts.h"
 #include "support/TestApp.h"
+#include "ui/Utf8.h"
 
 namespace {
-
-// The code points of UTF-8 text (the table is valid UTF-8: the language tests read it).
-std::u32string CodePoints(const std::string& text) {
-    std::u32string points;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length && i + k < text.size(); ++k) point = (point << 6) | (text[i + k] & 0x3F);
-        points.push_back(point);
-        i += static_cast<std::size_t>(length);
-    }
-    return points;
-}
 
 TEST(FontCoverage, EveryCharacterOfTheLanguageTableHasAGlyph) {
     engine::Fonts fonts;
@@ -39,12 +26,15 @@ TEST(FontCoverage, EveryCharacterOfTheLanguageTableHasAGlyph) {
     for (const nlohmann::json& row : table)
         for (const auto& [language, text] : row.items()) {
             if (language == "textKey" || !text.is_string()) continue;
-            for (char32_t point : CodePoints(text.get<std::string>()))
+            const std::string characters = text.get<std::string>();
+            for (std::size_t at = 0, bytes = 0; at < characters.size(); at += bytes) {
+                const char32_t point = ui::Utf8Decode(characters, at, bytes);
                 if (point >= 0x20 && !TTF_GlyphIsProvided32(font, point)) {
                     char code[16];
                     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(point));
                     missing += row["textKey"].get<std::string>() + "/" + language + " " + code + "\n";
                 }
+            }
         }
     EXPECT_EQ(missing, "");
 }
