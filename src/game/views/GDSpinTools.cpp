@@ -72,24 +72,20 @@ void GDSpinTools::ScheduleTicks() {
     for (int tick = 1; tick < PointerTicks; ++tick) {
         m_PointerTime += PointerSlowing;
         const float swing = m_PointerTime;
-        if (tick == 1) Tick(swing);
-        else tween::Interval(at)->SetTarget(TimerKey()).OnComplete([this, swing] { Tick(swing); });
+        if (tick == 1) Swing(swing, PointerBack, true);
+        else tween::Interval(at)->SetTarget(TimerKey()).OnComplete([this, swing] { Swing(swing, PointerBack, true); });
         at += swing + PointerBack;
     }
-    tween::Interval(at)->SetTarget(TimerKey()).OnComplete([this] {
-        m_Count += 1;
-        tween::Package::Kill(m_Pointer);
-        m_Pointer->SetRotation(0);
-        m_Pointer->TweenRotate(PointerSwing, LastSwing)->OnComplete([this] { m_Pointer->TweenRotate(0, LastBack); });
-    });
+    // The last swing is slow and silent: the wheel is coming to rest.
+    tween::Interval(at)->SetTarget(TimerKey()).OnComplete([this] { Swing(LastSwing, LastBack, false); });
 }
 
-void GDSpinTools::Tick(float swing) {
+void GDSpinTools::Swing(float out, float back, bool ticking) {
     m_Count += 1;
     tween::Package::Kill(m_Pointer);
     m_Pointer->SetRotation(0);
-    SAudioManager::PlayUISound(m_ResourceMgr.Inptr);
-    m_Pointer->TweenRotate(PointerSwing, swing)->OnComplete([this] { m_Pointer->TweenRotate(0, PointerBack); });
+    if (ticking) SAudioManager::PlayUISound(m_ResourceMgr.Inptr);
+    m_Pointer->TweenRotate(PointerSwing, out)->OnComplete([this, back] { m_Pointer->TweenRotate(0, back); });
 }
 
 }  // namespace RUVU

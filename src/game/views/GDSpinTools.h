@@ -44,7 +44,7 @@ private:
     static constexpr float m_NormalAngle = 45;
 
     void ScheduleTicks();
-    void Tick(float swing);
+    void Swing(float out, float back, bool ticking);
     const void* TimerKey() const { return this; }
 
     ui::GComponent* m_Spinbg = nullptr;
